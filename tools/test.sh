@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds and runs every test: unit and behaviour tests natively (plain and with
+# AddressSanitizer + UndefinedBehaviorSanitizer), then the browser tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh browser
+jobs=$(nproc)
+
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/native -j"$jobs"
+ctest --test-dir build/native --output-on-failure -j"$jobs"
+
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIXO_SANITIZE=ON >/dev/null
+cmake --build build/asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/asan --output-on-failure -j"$jobs"
+
+if [ -x tools/browser-test.sh ]; then
+  tools/browser-test.sh
+fi
