@@ -159,6 +159,11 @@ public:
     // Portal advertising service.
     virtual void portal_call(PortalOp op) = 0;
     virtual void poll_portal(std::vector<PortalAnswer>& out) = 0;
+
+    // Called by the runtime after every step with the step's length in ms
+    // (1000 / room speed). The headless backend advances its clock by it so
+    // that time-based code is deterministic; real platforms ignore it.
+    virtual void step_finished(double step_ms) {}
 };
 
 }  // namespace rt

@@ -1,0 +1,37 @@
+// Operating system, device language, web addresses, ending the game and the
+// clock: thin wrappers over the backend, with the checks the game relies on.
+#pragma once
+
+#include <string>
+
+#include "runtime/backend.h"
+
+namespace rt {
+
+class System {
+public:
+    explicit System(Backend& backend) : m_backend(backend) {}
+
+    // The operating system the game runs on.
+    OsKind os_kind() const;
+    // True on Windows, macOS and Linux.
+    bool is_desktop() const;
+    // The device language as a lower-case primary subtag ("en", "es", "no", "fr"); "nb"/"nn" read as "no".
+    std::string language() const;
+    // Open an http(s) address in the browser; anything else is refused (false).
+    bool open_url(const std::string& url);
+    // End the game (the page decides what that means on the web).
+    void end_game();
+    // Wall clock in milliseconds since the Unix epoch.
+    double now_ms() const;
+
+    // The language normalisation on its own ("nb-NO" -> "no", "EN_us" -> "en").
+    static std::string normalise_language(const std::string& tag);
+    // True for an absolute http:// or https:// address without control characters.
+    static bool is_web_address(const std::string& url);
+
+private:
+    Backend& m_backend;
+};
+
+}  // namespace rt
