@@ -52,6 +52,7 @@ public:
 private:
     struct Document;
     Document& document(const std::string& file);
+    void store(Document& doc);
 
     Backend& m_backend;
     std::unordered_map<std::string, std::unique_ptr<Document>> m_documents;
