@@ -1,0 +1,225 @@
+// The kind registry: every object kind registered once by the name room data
+// uses. The parent of a kind is found from the C++ class hierarchy, so a kind
+// query (exists, count, each, first, activate by kind) includes descendants.
+//
+//   kinds.add<player>("player", {.sprite = "sprBrixoIdle", .depth = -10});
+//
+// A kind may declare, as static members (a child calls its parent's first):
+//   static void fields(rt::Fields& f)          { f.add("tutorial", &tutorialBox::tutorial); }
+//   static void collisions(rt::Collisions& c)  { c.add(&player::on_coin); }  // void on_coin(coinhd&)
+// Fields are what room data may set on a placed instance; collisions are the
+// kinds whose overlap raises a handler in the collision phase.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "runtime/instance.h"
+
+namespace rt {
+
+namespace detail {
+int next_type_slot();
+// A process-wide number per C++ type (registries map it to their KindId).
+template <class T> int type_slot() {
+    static const int slot = next_type_slot();
+    return slot;
+}
+}  // namespace detail
+
+// Defaults of a kind: what an instance starts with, and takes on a kind change (sprite, mask).
+struct KindProps {
+    std::string sprite;        // sprite name, "" none
+    std::string mask;          // mask sprite name, "" the own sprite
+    double depth = 0;
+    bool visible = true;
+    bool persistent = false;
+};
+
+// A value from room data: Tiled bool, int, float, string (colours arrive as int).
+using FieldValue = std::variant<bool, int64_t, double, std::string>;
+
+// Text of a field value's type for messages ("int", "float", "bool", "string").
+const char* field_type_name(const FieldValue& v);
+
+struct FieldDef {
+    std::string name;
+    const char* type = "";  // what it accepts
+    // Sets the field; returns an error text ("" on success).
+    std::function<std::string(Instance&, const FieldValue&)> set;
+    // Reads it back (null for setter-only fields).
+    std::function<FieldValue(const Instance&)> get;
+};
+
+class Fields {
+public:
+    // A member field settable from room data: double, int, bool, uint32_t (colour) or std::string.
+    template <class T, class V> Fields& add(std::string name, V T::*member);
+    // A setter method taking double, int, bool or std::string (computed labels and the like).
+    template <class T, class V> Fields& add(std::string name, void (T::*setter)(V));
+    std::vector<FieldDef>& defs() { return m_defs; }
+
+private:
+    std::vector<FieldDef> m_defs;
+};
+
+struct CollisionDef {
+    int other_slot = -1;  // type slot of the other kind
+    std::function<void(Instance& self, Instance& other)> call;
+};
+
+class Collisions {
+public:
+    // Self's handler for overlapping an Other (or a descendant of it).
+    template <class Self, class Other> Collisions& add(void (Self::*handler)(Other&));
+    std::vector<CollisionDef>& defs() { return m_defs; }
+
+private:
+    std::vector<CollisionDef> m_defs;
+};
+
+struct KindInfo {
+    std::string name;
+    KindId id = -1;
+    KindId parent = -1;
+    std::vector<KindId> chain;  // root .. this kind
+    KindProps props;
+    int sprite = -1, mask = -1; // resolved sprite indices (Kinds::resolve_sprites)
+    std::function<std::unique_ptr<Instance>()> make;
+    void (*assign)(Instance& to, const Instance& from) = nullptr;  // copies this kind's part (kind change)
+    bool (*test)(const Instance&) = nullptr;                       // is the object a this-kind
+    std::unique_ptr<Instance> prototype;
+    std::vector<FieldDef> fields;
+    std::vector<CollisionDef> collisions;
+    std::vector<std::pair<KindId, size_t>> collision_kinds;  // resolved other kind per collision
+};
+
+class Sprites;
+
+class Kinds {
+public:
+    Kinds();
+    ~Kinds();
+    // Registers T under a name (asserts on a duplicate name); returns its id.
+    template <class T> KindId add(std::string name, KindProps props = {});
+    // Id by name, -1 unknown.
+    KindId find(std::string_view name) const;
+    // Id of a C++ kind, -1 when it was never registered.
+    template <class T> KindId id_of() const { return slot_kind(detail::type_slot<T>()); }
+    KindId slot_kind(int slot) const { return slot >= 0 && slot < (int)m_by_slot.size() ? m_by_slot[slot] : -1; }
+    const KindInfo& info(KindId kind) const { return *m_kinds[kind]; }
+    KindInfo& info(KindId kind) { return *m_kinds[kind]; }
+    int count() const { return static_cast<int>(m_kinds.size()); }
+    // True when `kind` is `ancestor` or descends from it.
+    bool is_a(KindId kind, KindId ancestor) const {
+        if (kind < 0 || ancestor < 0) return false;
+        const auto& c = m_kinds[kind]->chain;
+        const auto& a = m_kinds[ancestor]->chain;
+        return a.size() <= c.size() && c[a.size() - 1] == ancestor;
+    }
+    // Deepest kind both descend from, -1 when none.
+    KindId common_ancestor(KindId a, KindId b) const;
+    // Looks up every kind's sprite and mask by name (after the sprite table loaded).
+    void resolve_sprites(Sprites& sprites);
+    // Fields of a kind by name (built-ins first), null when unknown.
+    const FieldDef* field(KindId kind, std::string_view name) const;
+    // Settable built-in fields (depth, visible, image_speed, ...).
+    const std::vector<FieldDef>& builtin_fields() const { return m_builtin; }
+
+private:
+    KindId add_info(std::unique_ptr<KindInfo> info, int slot);
+    std::vector<std::unique_ptr<KindInfo>> m_kinds;
+    std::unordered_map<std::string, KindId> m_by_name;
+    std::vector<KindId> m_by_slot;
+    std::vector<FieldDef> m_builtin;
+};
+
+// ---- Templates ----
+
+namespace detail {
+std::string set_number(double& to, const FieldValue& v);
+std::string set_int(int& to, const FieldValue& v);
+std::string set_colour(uint32_t& to, const FieldValue& v);
+std::string set_bool(bool& to, const FieldValue& v);
+std::string set_text(std::string& to, const FieldValue& v);
+template <class V> constexpr const char* type_of() {
+    if constexpr (std::is_same_v<V, double>) return "float";
+    else if constexpr (std::is_same_v<V, int>) return "int";
+    else if constexpr (std::is_same_v<V, uint32_t>) return "color";
+    else if constexpr (std::is_same_v<V, bool>) return "bool";
+    else return "string";
+}
+template <class V> std::string set_value(V& to, const FieldValue& v) {
+    if constexpr (std::is_same_v<V, double>) return set_number(to, v);
+    else if constexpr (std::is_same_v<V, int>) return set_int(to, v);
+    else if constexpr (std::is_same_v<V, uint32_t>) return set_colour(to, v);
+    else if constexpr (std::is_same_v<V, bool>) return set_bool(to, v);
+    else {
+        static_assert(std::is_same_v<V, std::string>, "room fields are double, int, uint32_t, bool or std::string");
+        return set_text(to, v);
+    }
+}
+template <class V> FieldValue get_value(const V& v) {
+    if constexpr (std::is_same_v<V, double> || std::is_same_v<V, bool> || std::is_same_v<V, std::string>) return v;
+    else return static_cast<int64_t>(v);
+}
+}  // namespace detail
+
+template <class T, class V> Fields& Fields::add(std::string name, V T::*member) {
+    m_defs.push_back({std::move(name), detail::type_of<V>(),
+                      [member](Instance& i, const FieldValue& v) { return detail::set_value(static_cast<T&>(i).*member, v); },
+                      [member](const Instance& i) { return detail::get_value(static_cast<const T&>(i).*member); }});
+    return *this;
+}
+
+template <class T, class V> Fields& Fields::add(std::string name, void (T::*setter)(V)) {
+    using Plain = std::remove_cvref_t<V>;
+    m_defs.push_back({std::move(name), detail::type_of<Plain>(),
+                      [setter](Instance& i, const FieldValue& v) {
+                          Plain value{};
+                          std::string error = detail::set_value(value, v);
+                          if (error.empty()) (static_cast<T&>(i).*setter)(value);
+                          return error;
+                      },
+                      nullptr});
+    return *this;
+}
+
+template <class Self, class Other> Collisions& Collisions::add(void (Self::*handler)(Other&)) {
+    m_defs.push_back({detail::type_slot<Other>(), [handler](Instance& self, Instance& other) {
+                          (static_cast<Self&>(self).*handler)(static_cast<Other&>(other));
+                      }});
+    return *this;
+}
+
+template <class T> KindId Kinds::add(std::string name, KindProps props) {
+    static_assert(std::is_base_of_v<Instance, T>, "a kind derives from rt::Instance");
+    static_assert(std::is_default_constructible_v<T>, "a kind is default constructible");
+    auto info = std::make_unique<KindInfo>();
+    info->name = std::move(name);
+    info->props = std::move(props);
+    info->make = [] { return std::unique_ptr<Instance>(new T()); };
+    if constexpr (std::is_copy_assignable_v<T>)
+        info->assign = [](Instance& to, const Instance& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
+    info->test = [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; };
+    if constexpr (requires(Fields& f) { T::fields(f); }) {
+        Fields f;
+        T::fields(f);
+        info->fields = std::move(f.defs());
+    }
+    if constexpr (requires(Collisions& c) { T::collisions(c); }) {
+        Collisions c;
+        T::collisions(c);
+        info->collisions = std::move(c.defs());
+    }
+    return add_info(std::move(info), detail::type_slot<T>());
+}
+
+}  // namespace rt

@@ -1,0 +1,24 @@
+// The surfaces the game draws to and the device around them. The web backend
+// does the real work; headless these read and record settings.
+#pragma once
+
+namespace rt {
+
+// Application surface (room passes) and screen-overlay layer sizes.
+void set_app_surface_size(int width, int height);
+void set_overlay_size(int width, int height);
+int app_surface_width();
+int app_surface_height();
+int overlay_width();
+int overlay_height();
+// The device's screen and the browser window (CSS px), and the device pixel ratio.
+int display_width();
+int display_height();
+int window_width();
+int window_height();
+double device_pixel_ratio();
+// The canvas's drawing-buffer size (device px) and position in the page (CSS px).
+void set_canvas_size(int width, int height);
+void set_canvas_position(double left, double top);
+
+}  // namespace rt
