@@ -75,8 +75,8 @@ private:
     struct Face {
         FontDef def;
         bool metrics = false;
-        float ascii_advance[128] = {};
-        float missing_advance = 0;
+        double ascii_advance[128] = {};
+        double missing_advance = 0;
     };
     const Face& face(int font) const;
     void break_lines(const Face& f, std::string_view text, double w, std::vector<Line>& lines) const;
