@@ -37,6 +37,7 @@ int Particles::type_create() {
 
 ParticleType& Particles::type(int handle) {
     assert(type_exists(handle) && "particle type handle is not live");
+    if (!type_exists(handle)) return m_scratch_type;
     return m_types[static_cast<size_t>(handle)].t;
 }
 
