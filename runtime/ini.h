@@ -21,7 +21,8 @@ public:
     IniStore(const IniStore&) = delete;
     IniStore& operator=(const IniStore&) = delete;
 
-    // Make `file` the current document (loaded from storage on first use).
+    // Make `file` the current document (loaded from storage on first use); reads and
+    // writes go to the last opened document, and switching files stores the previous one.
     void open(const std::string& file);
     // Store the current document if it changed since it was last stored.
     void close();
