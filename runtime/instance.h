@@ -145,6 +145,7 @@ public:
 
 private:
     friend class World;
+    friend class Runtime;
     World* m_world = nullptr;
     Id m_id = noone;
     KindId m_kind = -1;
@@ -161,6 +162,7 @@ private:
     Box m_grid_box;
     int m_cells[4] = {0, 0, -1, -1};
     uint32_t m_stamp = 0;
+    uint32_t m_draw_mark = 0;
 };
 
 }  // namespace rt

@@ -92,6 +92,7 @@ struct KindInfo {
     std::vector<KindId> chain;  // root .. this kind
     KindProps props;
     int sprite = -1, mask = -1; // resolved sprite indices (Kinds::resolve_sprites)
+    bool sprites_resolved = false;
     std::function<std::unique_ptr<Instance>()> make;
     void (*assign)(Instance& to, const Instance& from) = nullptr;  // copies this kind's part (kind change)
     bool (*test)(const Instance&) = nullptr;                       // is the object a this-kind

@@ -102,6 +102,11 @@ public:
     bool dev_mode() const { return m_dev; }
     void set_dev_mode(bool on) { m_dev = on; }
 
+    // Internal: view 0 from a room's view settings (room entry).
+    void apply_room_view(const RoomData& room);
+    // Internal: records the canvas placement for the pointer mapping.
+    void note_canvas(int width, int height, double left, double top);
+
 private:
     friend class RoomManager;
     void run_async_phase();
@@ -119,6 +124,7 @@ private:
     Fonts m_fonts;
     Draw m_draw;
     Random m_random;
+    Random m_particle_random{7};  // particles draw from their own sequence, so art never shifts the game's
     Particles m_particles;
     Input m_input;
     Audio m_audio;
@@ -138,10 +144,15 @@ private:
     bool m_frame_open = false;   // a step ran whose deferred work is still due
     int64_t m_frame = 0;
     double m_accumulated_ms = 0;
+    int m_canvas_w = 0, m_canvas_h = 0;
+    double m_canvas_left = 0, m_canvas_top = 0;
+    std::vector<Id> m_hovered;
     std::vector<InputEvent> m_events;
     std::vector<DrawCommand> m_present;
-    std::vector<Instance*> m_draw_order;
+    std::vector<Id> m_draw_order;   // last frame's draw order, kept to sort nearly-sorted data cheaply
+    std::vector<Instance*> m_drawn;
     std::vector<Instance*> m_scratch;
+    uint32_t m_draw_mark = 0;
 };
 
 // ---- Accessors for game code (the current runtime) ----

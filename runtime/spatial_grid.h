@@ -4,6 +4,7 @@
 // a list that every query scans.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,9 +23,12 @@ public:
     void insert(Instance* inst, const Box& box, int cells[4]);
     // Removes an instance entered with that cell range.
     void remove(Instance* inst, const int cells[4]);
-    // Calls fn(Instance*) for every entry whose cells meet the box (an entry may come more than once).
+    // Calls fn(Instance*) for every entry whose cells meet the box (an entry may come more than once);
+    // fn returns true to stop.
     template <class Fn> void visit(const Box& box, Fn&& fn) const;
     void clear();
+    // The cell range insert() would write for a box.
+    void cells_of(const Box& box, int cells[4]) const;
 
 private:
     void range(const Box& box, int& x0, int& y0, int& x1, int& y1) const;
@@ -38,8 +42,10 @@ template <class Fn> void SpatialGrid::visit(const Box& box, Fn&& fn) const {
     range(box, x0, y0, x1, y1);
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx)
-            for (Instance* i : m_cells[static_cast<size_t>(cy) * m_cols + cx]) fn(i);
-    for (Instance* i : m_big) fn(i);
+            for (Instance* i : m_cells[static_cast<size_t>(cy) * m_cols + cx])
+                if (fn(i)) return;
+    for (Instance* i : m_big)
+        if (fn(i)) return;
 }
 
 }  // namespace rt

@@ -78,6 +78,8 @@ public:
     // All meeting, in instance order.
     void all_meeting(const Box& box, KindId kind, const Instance* exclude, std::vector<Instance*>& out);
     Instance* first_at_point(double px, double py, KindId kind, const Instance* exclude);
+    // All whose box contains the point, in instance order.
+    void all_at_point(double px, double py, KindId kind, std::vector<Instance*>& out);
     Instance* nearest(double px, double py, KindId kind, const Instance* exclude);
     // The box of an instance at a position; false without sprite or mask.
     bool box_of(const Instance& inst, double px, double py, Box& out) const;

@@ -1,0 +1,181 @@
+// Kind registry: names, the class hierarchy found from prototypes, fields.
+#include "runtime/kinds.h"
+
+#include <atomic>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/sprites.h"
+
+namespace rt {
+
+namespace detail {
+
+int next_type_slot() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+
+std::string set_number(double& to, const FieldValue& v) {
+    if (auto* d = std::get_if<double>(&v)) return to = *d, "";
+    if (auto* i = std::get_if<int64_t>(&v)) return to = static_cast<double>(*i), "";
+    return std::string("expected a number, got ") + field_type_name(v);
+}
+
+std::string set_int(int& to, const FieldValue& v) {
+    if (auto* i = std::get_if<int64_t>(&v)) return to = static_cast<int>(*i), "";
+    if (auto* d = std::get_if<double>(&v); d && std::floor(*d) == *d) return to = static_cast<int>(*d), "";
+    return std::string("expected an int, got ") + field_type_name(v);
+}
+
+std::string set_colour(uint32_t& to, const FieldValue& v) {
+    if (auto* i = std::get_if<int64_t>(&v); i && *i >= 0 && *i <= 0xFFFFFF) return to = static_cast<uint32_t>(*i), "";
+    return std::string("expected a colour, got ") + field_type_name(v);
+}
+
+std::string set_bool(bool& to, const FieldValue& v) {
+    if (auto* b = std::get_if<bool>(&v)) return to = *b, "";
+    return std::string("expected a bool, got ") + field_type_name(v);
+}
+
+std::string set_text(std::string& to, const FieldValue& v) {
+    if (auto* s = std::get_if<std::string>(&v)) return to = *s, "";
+    return std::string("expected a string, got ") + field_type_name(v);
+}
+
+}  // namespace detail
+
+const char* field_type_name(const FieldValue& v) {
+    switch (v.index()) {
+        case 0: return "bool";
+        case 1: return "int";
+        case 2: return "float";
+        default: return "string";
+    }
+}
+
+namespace {
+
+template <class V> FieldDef builtin(std::string name, V Instance::*member) {
+    return {std::move(name), detail::type_of<V>(),
+            [member](Instance& i, const FieldValue& v) { return detail::set_value(i.*member, v); },
+            [member](const Instance& i) { return detail::get_value(i.*member); }};
+}
+
+}  // namespace
+
+Kinds::Kinds() {
+    m_builtin = {
+        builtin("x", &Instance::x),
+        builtin("y", &Instance::y),
+        builtin("depth", &Instance::depth),
+        builtin("visible", &Instance::visible),
+        builtin("persistent", &Instance::persistent),
+        builtin("image_speed", &Instance::image_speed),
+        builtin("image_index", &Instance::image_index),
+        builtin("image_xscale", &Instance::image_xscale),
+        builtin("image_yscale", &Instance::image_yscale),
+        builtin("image_angle", &Instance::image_angle),
+        builtin("image_blend", &Instance::image_blend),
+        builtin("image_alpha", &Instance::image_alpha),
+        builtin("hspeed", &Instance::hspeed),
+        builtin("vspeed", &Instance::vspeed),
+        builtin("gravity", &Instance::gravity),
+        builtin("gravity_direction", &Instance::gravity_direction),
+        builtin("sprite_index", &Instance::sprite_index),
+        builtin("mask_index", &Instance::mask_index),
+    };
+    for (int n = 0; n < k_alarm_count; ++n) {
+        m_builtin.push_back({"alarm" + std::to_string(n), "int",
+                             [n](Instance& i, const FieldValue& v) { return detail::set_int(i.alarm[n], v); },
+                             [n](const Instance& i) { return FieldValue{static_cast<int64_t>(i.alarm[n])}; }});
+    }
+}
+
+Kinds::~Kinds() = default;
+
+KindId Kinds::find(std::string_view name) const {
+    auto it = m_by_name.find(std::string(name));
+    return it == m_by_name.end() ? -1 : it->second;
+}
+
+KindId Kinds::add_info(std::unique_ptr<KindInfo> info, int slot) {
+    if (m_by_name.count(info->name)) {
+        std::fprintf(stderr, "kind \"%s\" registered twice\n", info->name.c_str());
+        std::abort();
+    }
+    if (slot < static_cast<int>(m_by_slot.size()) && m_by_slot[slot] >= 0) {
+        std::fprintf(stderr, "kind \"%s\": this class is already registered as \"%s\"\n", info->name.c_str(),
+                     m_kinds[m_by_slot[slot]]->name.c_str());
+        std::abort();
+    }
+    KindId id = static_cast<KindId>(m_kinds.size());
+    info->id = id;
+    info->prototype = info->make();
+    m_by_name[info->name] = id;
+    if (slot >= static_cast<int>(m_by_slot.size())) m_by_slot.resize(slot + 1, -1);
+    m_by_slot[slot] = id;
+    m_kinds.push_back(std::move(info));
+
+    // The class hierarchy decides the parents: a kind's ancestors are the registered kinds its
+    // prototype is an instance of; its parent is the deepest of them. Registration order is free,
+    // so every chain is recomputed (a few hundred kinds: cheap, once at start-up).
+    const int n = count();
+    std::vector<std::vector<KindId>> ancestors(n);
+    for (int k = 0; k < n; ++k)
+        for (int a = 0; a < n; ++a)
+            if (a != k && m_kinds[a]->test(*m_kinds[k]->prototype)) ancestors[k].push_back(a);
+    for (int k = 0; k < n; ++k) {
+        KindId parent = -1;
+        size_t best = 0;
+        for (KindId a : ancestors[k])
+            if (parent < 0 || ancestors[a].size() > best) parent = a, best = ancestors[a].size();
+        m_kinds[k]->parent = parent;
+    }
+    for (int k = 0; k < n; ++k) {
+        std::vector<KindId> chain;
+        for (KindId c = k; c >= 0; c = m_kinds[c]->parent) chain.insert(chain.begin(), c);
+        m_kinds[k]->chain = std::move(chain);
+    }
+    // Resolve collision partners whose kinds are known now.
+    for (auto& kind : m_kinds) {
+        kind->collision_kinds.clear();
+        for (size_t c = 0; c < kind->collisions.size(); ++c) {
+            KindId other = slot_kind(kind->collisions[c].other_slot);
+            if (other >= 0) kind->collision_kinds.push_back({other, c});
+        }
+    }
+    return id;
+}
+
+KindId Kinds::common_ancestor(KindId a, KindId b) const {
+    if (a < 0 || b < 0) return -1;
+    const auto& ca = m_kinds[a]->chain;
+    const auto& cb = m_kinds[b]->chain;
+    KindId common = -1;
+    for (size_t i = 0; i < ca.size() && i < cb.size() && ca[i] == cb[i]; ++i) common = ca[i];
+    return common;
+}
+
+void Kinds::resolve_sprites(Sprites& sprites) {
+    for (auto& kind : m_kinds) {
+        kind->sprite = kind->props.sprite.empty() ? Sprites::none : sprites.index(kind->props.sprite);
+        kind->mask = kind->props.mask.empty() ? -1 : sprites.index(kind->props.mask);
+    }
+}
+
+const FieldDef* Kinds::field(KindId kind, std::string_view name) const {
+    for (const auto& f : m_builtin)
+        if (f.name == name) return &f;
+    if (kind < 0) return nullptr;
+    // The kind's own table holds its parents' fields when it calls the parent's fields() first;
+    // otherwise look up the chain.
+    for (KindId k = kind; k >= 0; k = m_kinds[k]->parent)
+        for (const auto& f : m_kinds[k]->fields)
+            if (f.name == name) return &f;
+    return nullptr;
+}
+
+}  // namespace rt
