@@ -1,0 +1,16 @@
+// Room codes of the title (rm_press), the start-up room (rom_init) and the
+// main menu, and the start-up routing: the main menu once the tutorials are
+// behind the player, else the tutorial that comes next.
+#pragma once
+
+class SaveFile;
+
+// The room rom_init sends the player to, by the save: menu or hd_tutorial..hd_tutorial5.
+int start_up_route(SaveFile& save);
+
+// rm_press: the mobile flag from the OS, the interstitial count cleared.
+void rm_press_code();
+// rom_init: the globals reset, then straight on (no fade) to start_up_route's room.
+void rom_init_code();
+// menu: a fresh random sequence for the menu's figure and clouds.
+void menu_code();

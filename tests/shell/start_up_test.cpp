@@ -1,0 +1,194 @@
+// From the boot room to the title, the title's first-start language and its
+// presses, and the start-up room's routing by the save.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_rig.h"
+#include "shell/ctrl_tween.h"
+#include "shell/fm_display.h"
+#include "shell/globals.h"
+#include "shell/localization.h"
+#include "shell/player_menu.h"
+#include "shell/rooms.h"
+#include "shell/save_file.h"
+#include "shell/start_text.h"
+#include "shell/start_up.h"
+#include "shell/transition.h"
+
+namespace {
+
+const char* const k_tutorials[] = {"hd_tutorial", "hd_tutorial2", "hd_tutorial3", "hd_tutorial4", "hd_tutorial5"};
+
+struct RouteCase {
+    const char* save;      // contents of section save1, "" for an absent file
+    const char* expected;  // room name
+};
+
+const RouteCase k_routes[] = {
+    {"", "hd_tutorial"},
+    {"6=1\n", "menu"},
+    {"6=1\n1=0\n", "menu"},                 // a world level opened before any tutorial
+    {"1=1\n", "hd_tutorial"},               // open, not cleared
+    {"1=4\n2=1\n", "hd_tutorial2"},
+    {"1=2\n", "hd_tutorial2"},
+    {"1=3\n2=2\n3=1\n", "hd_tutorial3"},
+    {"1=4\n2=4\n3=4\n", "hd_tutorial4"},
+    {"1=4\n2=4\n3=4\n4=2\n5=1\n", "hd_tutorial5"},
+    {"1=4\n2=3\n3=2\n4=4\n5=3\n6=0\n", "menu"},
+    {"1=4\n2=0\n5=4\n", "hd_tutorial2"},    // the first gap wins
+    {"gdpr=-1\nunder age=1\n1=2\n2=2\n", "hd_tutorial3"},  // consent keys do not route
+};
+
+std::string save_file_text(const char* section) {
+    return std::string(section).empty() ? std::string() : "[save1]\n" + std::string(section);
+}
+
+TEST(StartUpRoute, FollowsTheFirstRuleThatHolds) {
+    for (const RouteCase& c : k_routes) {
+        rt::HeadlessBackend backend;
+        if (*c.save) backend.save_file("gamedata.ini", save_file_text(c.save));
+        rt::IniStore store(backend);
+        SaveFile save(store);
+        EXPECT_EQ(room_name(start_up_route(save)), c.expected) << c.save;
+    }
+}
+
+TEST(StartUpRoom, RoutesAtOnceAndResetsTheGlobals) {
+    for (const RouteCase& c : {k_routes[0], k_routes[4], k_routes[9]}) {
+        GameRig rig;
+        for (const char* name : k_tutorials) rig.stub_room_file(name);
+        if (*c.save) rig.save_text(save_file_text(c.save));
+        global::games = 3;
+        global::pad = 2;
+        global::gamepad = true;
+        ASSERT_TRUE(rig.start("rom_init"));
+        rig.frames(1);
+        EXPECT_EQ(rig.room(), c.expected) << c.save;
+        EXPECT_EQ(global::games, 0);
+        EXPECT_EQ(global::pad, -1);
+        EXPECT_FALSE(global::gamepad);
+        EXPECT_FALSE(global::external_links);
+    }
+}
+
+TEST(Boot, DisplayControllerLeadsToTheTitleAndStays) {
+    GameRig rig;
+    ASSERT_TRUE(rig.start());
+    EXPECT_EQ(rig.room(), "rm_boot");
+    rig.frames(1);
+    EXPECT_EQ(rig.room(), "rm_press");
+    EXPECT_TRUE(rt::exists<fm_display>());
+    EXPECT_TRUE(rt::exists<Ctrl_tween>());
+    ASSERT_TRUE(rt::exists<StartText>());
+    PlayerMenu* figure = rt::first<PlayerMenu>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->player, 1);
+    EXPECT_EQ(figure->head_costume, 1);
+    EXPECT_EQ(figure->costume, 0);
+    EXPECT_EQ(global::audio_stage, 0);
+}
+
+TEST(Boot, GlobalsHoldTheirStartValuesBeforeTheStartUpRoom) {
+    GameRig rig;
+    rig.backend.set_os(rt::OsKind::android);
+    rig.runtime = nullptr;
+    rig.runtime = std::make_unique<rt::Runtime>(rig.backend);
+    global::pad = 3;
+    global::pausa = true;
+    brixo_register(*rig.runtime);
+    EXPECT_TRUE(global::mobile);
+    EXPECT_EQ(global::pad, -1);
+    EXPECT_FALSE(global::pausa);
+    EXPECT_EQ(global::games, 0);
+    EXPECT_EQ(global::language, 0);
+}
+
+struct LanguageCase {
+    const char* device;
+    const char* save;  // "" absent
+    int expected;
+};
+
+TEST(TitleText, ChoosesTheLanguageOnTheFirstStartOnly) {
+    const LanguageCase cases[] = {
+        {"fr", "", 3}, {"es", "", 1}, {"nb", "", 2}, {"de", "", 0}, {"en", "", 0},
+        {"es", "language check=1\nlanguage=3\n", 3},  // the next start keeps French
+        {"fr", "language check=1\nlanguage=2\n", 2},  // set in the settings
+        {"es", "language check=1\nlanguage=9\n", 0},  // out of the table reads as English
+        {"fr", "language=1\n", 3},                    // never checked: the device decides
+    };
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " / " + c.save);
+        GameRig rig;
+        rig.backend.set_language(c.device);
+        if (*c.save) rig.save_text(save_file_text(c.save));
+        ASSERT_TRUE(rig.start("rm_press"));
+        EXPECT_EQ(global::language, c.expected);
+        StartText* text = rt::first<StartText>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, *localization(52, c.expected));
+        SaveFile save;
+        EXPECT_EQ(save.read("language", -1), c.expected);
+        EXPECT_EQ(save.read("language check", -1), 1);
+    }
+}
+
+TEST(TitleText, PulseTurnsAtOneAndAHalfAndAtZero) {
+    GameRig rig;
+    ASSERT_TRUE(rig.start("rm_press"));
+    StartText* text = rt::first<StartText>();
+    ASSERT_NE(text, nullptr);
+    rig.frames(119);
+    EXPECT_EQ(text->alpha_change, 0);
+    rig.frames(1);
+    EXPECT_EQ(text->alpha_change, 1);
+    EXPECT_NEAR(text->alpha, 1.5, 1e-9);
+    rig.frames(119);
+    EXPECT_EQ(text->alpha_change, 1);
+    rig.frames(1);
+    EXPECT_EQ(text->alpha_change, 0);
+    EXPECT_NEAR(text->alpha, 0, 1e-9);
+    EXPECT_NEAR(text->image_alpha, 0, 1e-9);
+    rig.frames(40);
+    EXPECT_NEAR(text->image_alpha, 0.5, 1e-9);
+}
+
+TEST(TitleText, AKeyOrAPressFadesToTheStartUpRoomWithACommercialBreak) {
+    for (bool key : {true, false}) {
+        GameRig rig;
+        rig.stub_room_file("hd_tutorial");
+        ASSERT_TRUE(rig.start("rm_press"));
+        rig.frames(1);
+        if (key) rig.backend.key_down(32);
+        else rig.backend.mouse_down(0, 300, 300);
+        rig.frames(1);
+        EXPECT_EQ(rt::count<Transition>(), 1);
+        ASSERT_EQ(rig.backend.portal_calls().size(), 1u);
+        EXPECT_EQ(rig.backend.portal_calls()[0], rt::PortalOp::commercial_break);
+        EXPECT_EQ(rt::first<Transition>()->rm, room::rom_init);
+        rig.frames(23);
+        EXPECT_EQ(rig.room(), "rm_press");
+        rig.frames(1);  // the 25th end step since the press
+        EXPECT_EQ(rig.room(), "rom_init");
+        rig.frames(1);
+        EXPECT_EQ(rig.room(), "hd_tutorial");
+    }
+}
+
+TEST(TitleText, AHeldPadButtonStartsATransitionEveryStepWithoutABreak) {
+    GameRig rig;
+    ASSERT_TRUE(rig.start("rm_press"));
+    rig.backend.pad_connect(1);
+    rig.backend.set_pad_button(1, 0, true);
+    rig.frames(3);
+    EXPECT_EQ(rt::count<Transition>(), 3);
+    EXPECT_TRUE(rig.backend.portal_calls().empty());
+    rig.frames(21);
+    EXPECT_EQ(rig.room(), "rm_press");
+    rig.frames(1);
+    EXPECT_EQ(rig.room(), "rom_init");
+}
+
+}  // namespace
