@@ -1,0 +1,372 @@
+#include "runtime/synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+namespace rt {
+namespace {
+
+using nlohmann::json;
+
+constexpr double k_two_pi = 6.283185307179586;
+constexpr double k_max_length = 300;        // seconds; anything longer is a typo, not a sound
+constexpr int k_min_rate = 1000, k_max_rate = 192000;
+constexpr size_t k_max_notes = 100000;
+
+enum class Wave { square, triangle, saw, sine, noise };
+
+// One oscillator with its envelope and pitch modulation; an effect voice or a music instrument.
+struct Tone {
+    Wave wave = Wave::square;
+    double freq = 440, duty = 0.5, volume = 0.5;
+    double attack = 0.002, decay = 0.05, sustain = 0.7, release = 0.05;
+    double slide = 0, slide_time = -1;       // semitones over slide_time (< 0: the note's length)
+    std::vector<double> arp;                 // semitone steps
+    double arp_rate = 0;
+    double vibrato_depth = 0, vibrato_rate = 0;
+    double lowpass = 0;                      // cut-off in Hz, 0 = off
+    double gate = -1;                        // music only: share of the steps a note sounds (< 0: the song's)
+    uint32_t seed = 1;
+};
+
+struct Note {
+    const Tone* tone = nullptr;
+    double start = 0, length = 0, freq = 440, volume = 1;
+};
+
+struct Score {
+    std::vector<Tone> tones;   // stable storage the notes point into (reserved up front)
+    std::vector<Note> notes;
+    double length = 0;
+    bool loops = false;
+};
+
+bool fail(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+}
+
+bool read_number(const json& obj, const char* key, double& out, std::string* error) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (!it->is_number() || !std::isfinite(it->get<double>()))
+        return fail(error, std::string("\"") + key + "\" is not a number");
+    out = it->get<double>();
+    return true;
+}
+
+bool read_tone(const json& obj, Tone& tone, std::string* error) {
+    if (!obj.is_object()) return fail(error, "a voice or instrument is not an object");
+    if (auto it = obj.find("wave"); it != obj.end()) {
+        static const std::map<std::string, Wave, std::less<>> waves{
+            {"square", Wave::square}, {"triangle", Wave::triangle}, {"saw", Wave::saw},
+            {"sine", Wave::sine}, {"noise", Wave::noise}};
+        auto w = it->is_string() ? waves.find(it->get<std::string>()) : waves.end();
+        if (w == waves.end()) return fail(error, "unknown \"wave\" " + it->dump());
+        tone.wave = w->second;
+    }
+    double seed = tone.seed;
+    double vib[2] = {0, 0};
+    if (!(read_number(obj, "freq", tone.freq, error) && read_number(obj, "duty", tone.duty, error) &&
+          read_number(obj, "volume", tone.volume, error) && read_number(obj, "attack", tone.attack, error) &&
+          read_number(obj, "decay", tone.decay, error) && read_number(obj, "sustain", tone.sustain, error) &&
+          read_number(obj, "release", tone.release, error) && read_number(obj, "slide", tone.slide, error) &&
+          read_number(obj, "slide_time", tone.slide_time, error) &&
+          read_number(obj, "arp_rate", tone.arp_rate, error) && read_number(obj, "lowpass", tone.lowpass, error) &&
+          read_number(obj, "gate", tone.gate, error) && read_number(obj, "seed", seed, error)))
+        return false;
+    if (auto it = obj.find("arp"); it != obj.end()) {
+        if (!it->is_array()) return fail(error, "\"arp\" is not a list");
+        for (const json& step : *it) {
+            if (!step.is_number()) return fail(error, "\"arp\" holds a non-number");
+            tone.arp.push_back(step.get<double>());
+        }
+    }
+    if (auto it = obj.find("vibrato"); it != obj.end()) {
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+            return fail(error, "\"vibrato\" is not [semitones, Hz]");
+        vib[0] = (*it)[0].get<double>();
+        vib[1] = (*it)[1].get<double>();
+    }
+    tone.vibrato_depth = vib[0];
+    tone.vibrato_rate = vib[1];
+    tone.seed = static_cast<uint32_t>(std::clamp(seed, 1.0, 4294967295.0));
+    if (tone.freq <= 0 || tone.freq > 40000) return fail(error, "\"freq\" out of range");
+    if (tone.attack < 0 || tone.decay < 0 || tone.release < 0) return fail(error, "negative envelope time");
+    if (tone.release > 30 || tone.attack > 30 || tone.decay > 30) return fail(error, "envelope time over 30 s");
+    tone.duty = std::clamp(tone.duty, 0.01, 0.99);
+    tone.sustain = std::clamp(tone.sustain, 0.0, 1.0);
+    return true;
+}
+
+bool read_effect(const json& voices, Score& score, std::string* error) {
+    if (!voices.is_array() || voices.empty()) return fail(error, "\"voices\" is not a non-empty list");
+    score.tones.reserve(voices.size());
+    for (const json& v : voices) {
+        Tone tone;
+        tone.seed = static_cast<uint32_t>(score.tones.size() + 1);
+        if (!read_tone(v, tone, error)) return false;
+        Note note;
+        if (!read_number(v, "start", note.start, error) || !read_number(v, "length", note.length, error))
+            return false;
+        if (note.start < 0 || note.length < 0) return fail(error, "negative \"start\" or \"length\"");
+        note.freq = tone.freq;
+        score.tones.push_back(std::move(tone));
+        note.tone = &score.tones.back();
+        score.length = std::max(score.length, note.start + note.length + note.tone->release);
+        score.notes.push_back(note);
+    }
+    return true;
+}
+
+bool read_music(const json& music, Score& score, std::string* error) {
+    if (!music.is_object()) return fail(error, "\"music\" is not an object");
+    double tempo = 120, steps_per_beat = 4, gate = 0.9;
+    if (!read_number(music, "tempo", tempo, error) || !read_number(music, "steps_per_beat", steps_per_beat, error) ||
+        !read_number(music, "gate", gate, error))
+        return false;
+    if (tempo <= 0 || steps_per_beat <= 0) return fail(error, "\"tempo\" and \"steps_per_beat\" must be positive");
+    const double step_time = 60.0 / (tempo * steps_per_beat);
+
+    auto instruments = music.find("instruments");
+    if (instruments == music.end() || !instruments->is_object()) return fail(error, "no \"instruments\" object");
+    std::map<std::string, const Tone*, std::less<>> by_name;
+    score.tones.reserve(instruments->size());
+    for (auto it = instruments->begin(); it != instruments->end(); ++it) {
+        Tone tone;
+        tone.seed = static_cast<uint32_t>(score.tones.size() + 1);
+        std::string why;
+        if (!read_tone(it.value(), tone, &why)) return fail(error, "instrument " + it.key() + ": " + why);
+        score.tones.push_back(std::move(tone));
+        by_name[it.key()] = &score.tones.back();
+    }
+
+    auto patterns = music.find("patterns");
+    if (patterns == music.end() || !patterns->is_object()) return fail(error, "no \"patterns\" object");
+    auto tracks = music.find("tracks");
+    if (tracks == music.end() || !tracks->is_array() || tracks->empty()) return fail(error, "no \"tracks\" list");
+
+    struct TrackNotes { std::vector<Note> notes; size_t steps = 0; };
+    std::vector<TrackNotes> parsed;
+    size_t loop_steps = 0;
+    for (const json& track : *tracks) {
+        if (!track.is_object()) return fail(error, "a track is not an object");
+        auto inst = track.find("instrument");
+        auto tone = inst != track.end() && inst->is_string() ? by_name.find(inst->get<std::string>()) : by_name.end();
+        if (tone == by_name.end()) return fail(error, "a track names no known instrument");
+        double transpose = 0, volume = 1;
+        if (!read_number(track, "transpose", transpose, error) || !read_number(track, "volume", volume, error))
+            return false;
+        auto sequence = track.find("sequence");
+        if (sequence == track.end() || !sequence->is_array()) return fail(error, "a track has no \"sequence\" list");
+
+        // Tokens of every pattern in order, one per step.
+        std::vector<std::string> tokens;
+        for (const json& name : *sequence) {
+            auto pattern = name.is_string() ? patterns->find(name.get<std::string>()) : patterns->end();
+            if (pattern == patterns->end() || !pattern->is_string())
+                return fail(error, "unknown pattern " + name.dump());
+            const std::string& text = pattern->get_ref<const std::string&>();
+            for (size_t pos = 0; pos < text.size();) {
+                size_t end = text.find_first_of(" \t\n|", pos);
+                if (end == std::string::npos) end = text.size();
+                if (end > pos) tokens.emplace_back(text, pos, end - pos);
+                pos = end + 1;
+            }
+        }
+        if (tokens.empty()) return fail(error, "a track has no steps");
+
+        const Tone* t = tone->second;
+        const double note_gate = t->gate >= 0 ? t->gate : gate;
+        TrackNotes out;
+        out.steps = tokens.size();
+        for (size_t step = 0; step < tokens.size(); ++step) {
+            const std::string& token = tokens[step];
+            if (token == "-" || token == ".") continue;
+            double freq = t->freq;
+            if (token != "x") {
+                auto f = note_frequency(token);
+                if (!f) return fail(error, "bad note \"" + token + "\"");
+                freq = *f;
+            }
+            size_t held = 1;
+            while (step + held < tokens.size() && tokens[step + held] == "-") ++held;
+            Note note;
+            note.tone = t;
+            note.start = static_cast<double>(step) * step_time;
+            note.length = static_cast<double>(held) * step_time * note_gate;
+            note.freq = freq * std::pow(2.0, transpose / 12.0);
+            note.volume = volume;
+            out.notes.push_back(note);
+        }
+        loop_steps = std::max(loop_steps, out.steps);
+        parsed.push_back(std::move(out));
+    }
+
+    // Shorter tracks repeat to fill the loop.
+    for (const TrackNotes& track : parsed) {
+        if (loop_steps % track.steps != 0)
+            return fail(error, "a track of " + std::to_string(track.steps) + " steps does not divide the loop of " +
+                                   std::to_string(loop_steps));
+        for (size_t rep = 0; rep < loop_steps / track.steps; ++rep) {
+            for (Note note : track.notes) {
+                note.start += static_cast<double>(rep * track.steps) * step_time;
+                score.notes.push_back(note);
+                if (score.notes.size() > k_max_notes) return fail(error, "too many notes");
+            }
+        }
+    }
+    score.length = static_cast<double>(loop_steps) * step_time;
+    score.loops = true;
+    return true;
+}
+
+bool read_score(std::string_view definition, Score& score, std::string* error) {
+    json doc = json::parse(definition, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return fail(error, "not a JSON object");
+    bool ok = false;
+    if (auto music = doc.find("music"); music != doc.end())
+        ok = read_music(*music, score, error);
+    else if (auto voices = doc.find("voices"); voices != doc.end())
+        ok = read_effect(*voices, score, error);
+    else
+        return fail(error, "neither \"voices\" nor \"music\"");
+    if (!ok) return false;
+    if (!(score.length > 0) || score.length > k_max_length) return fail(error, "length out of range");
+    return true;
+}
+
+// Band-limited step correction: takes the sharp edges off square and saw waves so
+// high notes do not alias into harsh noise.
+double poly_blep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+double envelope(const Tone& tone, double gate_length, double t) {
+    auto held = [&](double u) {
+        if (u < tone.attack) return u / tone.attack;
+        u -= tone.attack;
+        if (u < tone.decay) return 1.0 - (1.0 - tone.sustain) * u / tone.decay;
+        return tone.sustain;
+    };
+    if (t < gate_length) return held(t);
+    if (tone.release <= 0) return 0.0;
+    double fade = 1.0 - (t - gate_length) / tone.release;
+    return fade > 0 ? held(gate_length) * fade : 0.0;
+}
+
+// Adds one note into `out`; a looping score wraps what runs past the end to the start.
+void render_note(const Note& note, int rate, bool loops, std::vector<float>& out) {
+    const Tone& tone = *note.tone;
+    const size_t total = out.size();
+    const auto first = static_cast<size_t>(std::llround(note.start * rate));
+    const auto count = static_cast<size_t>(std::ceil((note.length + tone.release) * rate));
+    const double slide_time = tone.slide_time >= 0 ? tone.slide_time : note.length;
+    const double lp_alpha = tone.lowpass > 0 ? 1.0 - std::exp(-k_two_pi * tone.lowpass / rate) : 1.0;
+    const double gain = tone.volume * note.volume;
+
+    double phase = 0, low = 0, noise = 0;
+    uint32_t state = tone.seed * 2654435761u + 1u;
+    auto next_noise = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<double>(state >> 8) / 8388608.0 - 1.0;
+    };
+    noise = next_noise();
+
+    for (size_t i = 0; i < count; ++i) {
+        size_t at = first + i;
+        if (at >= total) {
+            if (!loops) break;
+            at %= total;
+        }
+        const double t = static_cast<double>(i) / rate;
+        const double env = envelope(tone, note.length, t);
+
+        double semis = 0;
+        if (tone.slide != 0) semis += slide_time > 0 ? tone.slide * std::min(t / slide_time, 1.0) : tone.slide;
+        if (!tone.arp.empty() && tone.arp_rate > 0)
+            semis += tone.arp[static_cast<size_t>(t * tone.arp_rate) % tone.arp.size()];
+        if (tone.vibrato_depth != 0) semis += tone.vibrato_depth * std::sin(k_two_pi * tone.vibrato_rate * t);
+        const double freq = note.freq * std::exp2(semis / 12.0);
+        const double dt = std::min(freq / rate, 0.5);
+
+        double v = 0;
+        switch (tone.wave) {
+            case Wave::square: {
+                v = phase < tone.duty ? 1.0 : -1.0;
+                v += poly_blep(phase, dt);
+                double shifted = phase + 1.0 - tone.duty;
+                v -= poly_blep(shifted - std::floor(shifted), dt);
+                break;
+            }
+            case Wave::saw: v = 2.0 * phase - 1.0 - poly_blep(phase, dt); break;
+            case Wave::triangle: v = 4.0 * std::abs(phase - 0.5) - 1.0; break;
+            case Wave::sine: v = std::sin(k_two_pi * phase); break;
+            case Wave::noise: v = noise; break;
+        }
+        phase += freq / rate;
+        if (phase >= 1.0) {
+            phase -= std::floor(phase);
+            if (tone.wave == Wave::noise) noise = next_noise();
+        }
+        low += lp_alpha * (v - low);
+        out[at] += static_cast<float>(low * env * gain);
+    }
+}
+
+}  // namespace
+
+std::optional<double> note_frequency(std::string_view note) {
+    static constexpr int k_semitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    if (note.size() < 2 || note.size() > 4) return std::nullopt;
+    char letter = note[0];
+    if (letter < 'A' || letter > 'G') return std::nullopt;
+    int semitone = k_semitone[letter - 'A'];
+    size_t pos = 1;
+    if (note[pos] == '#') { ++semitone; ++pos; }
+    else if (note[pos] == 'b') { --semitone; ++pos; }
+    if (pos >= note.size()) return std::nullopt;
+    int octave = 0;
+    bool negative = note[pos] == '-';
+    if (negative) ++pos;
+    if (pos + 1 != note.size() || note[pos] < '0' || note[pos] > '9') return std::nullopt;
+    octave = note[pos] - '0';
+    if (negative) octave = -octave;
+    const int midi = 12 * (octave + 1) + semitone;
+    return 440.0 * std::exp2((midi - 69) / 12.0);
+}
+
+std::optional<double> synth_length(std::string_view definition, std::string* error) {
+    Score score;
+    if (!read_score(definition, score, error)) return std::nullopt;
+    return score.length;
+}
+
+std::optional<std::vector<float>> synthesise(std::string_view definition, int sample_rate, std::string* error) {
+    if (sample_rate < k_min_rate || sample_rate > k_max_rate) {
+        fail(error, "sample rate out of range");
+        return std::nullopt;
+    }
+    Score score;
+    if (!read_score(definition, score, error)) return std::nullopt;
+    std::vector<float> out(std::max<size_t>(1, static_cast<size_t>(std::llround(score.length * sample_rate))), 0.0f);
+    for (const Note& note : score.notes) render_note(note, sample_rate, score.loops, out);
+    for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+    return out;
+}
+
+}  // namespace rt
