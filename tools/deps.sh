@@ -4,7 +4,7 @@
 set -euo pipefail
 need=()
 pkgs_native=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-             libstb-dev librsvg2-bin fonts-quicksand fonts-lobster python3)
+             libstb-dev librsvg2-bin fonts-quicksand fonts-lobster python3 zlib1g-dev)
 pkgs_web=(emscripten nodejs)
 pkgs_browser=(chromium npm)
 list=("${pkgs_native[@]}")
