@@ -1,0 +1,54 @@
+// The shell's room files load cleanly: every kind and field they name is
+// registered, and each holds what the start-up relies on.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game_rig.h"
+
+namespace {
+
+std::string read_room_file(const std::string& name) {
+    std::ifstream in(std::string(BRIXO_SOURCE_DIR) + "/assets/rooms/" + name + ".tmj");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RoomData, ShellRoomsLoadWithoutProblems) {
+    struct Case { const char* room; std::vector<std::string> kinds; };
+    const Case cases[] = {
+        {"rm_boot", {"fm_display", "Ctrl_tween"}},
+        {"rm_press", {"PlayerMenu", "StartText"}},
+        {"rom_init", {}},
+        {"menu", {"PlayerMenu"}},
+    };
+    GameRig rig;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        std::string text = read_room_file(c.room);
+        ASSERT_FALSE(text.empty());
+        rt::RoomLoadResult result = rt::load_room(c.room, text, rig.runtime->kinds(), rig.runtime->sprites());
+        for (const rt::RoomLoadError& e : result.errors) ADD_FAILURE() << e.text();
+        EXPECT_EQ(result.room.name, c.room);
+        EXPECT_EQ(result.room.width, 1200);
+        EXPECT_EQ(result.room.height, 720);
+        ASSERT_EQ(result.room.instances.size(), c.kinds.size());
+        for (size_t i = 0; i < c.kinds.size(); ++i)
+            EXPECT_EQ(rig.runtime->kinds().info(result.room.instances[i].kind).name, c.kinds[i]);
+    }
+}
+
+TEST(RoomData, BootRoomComesRightBeforeTheTitle) {
+    GameRig rig;
+    ASSERT_TRUE(rig.start());
+    EXPECT_EQ(rig.room(), "rm_boot");
+    EXPECT_EQ(rt::room(), -1);
+    rig.frames(1);
+    EXPECT_EQ(rt::room(), 0);
+    EXPECT_EQ(rig.room(), "rm_press");
+}
+
+}  // namespace
