@@ -349,6 +349,67 @@ def yeti_attack_frames():
     return frames
 
 
+def turtle():
+    def draw(state, f, dead=False):
+        w = state == "walk"
+        out = shadow(38)
+        for k, x in enumerate((40, 52, 76, 88)):
+            a = (25 * math.sin(2 * math.pi * f / 4 + (k % 2) * math.pi)) if w else 0
+            out += limb([(x, 106), pt(x, 106, a, 14)], S.shade(P.LIME, -0.15 if k % 2 else 0), 10)
+        head = circle(100, 94, 12, P.LIME) + eye(104, 90, 4.2, dead, 1)
+        shell = path("M28 110 Q28 64 64 62 Q100 64 100 110 Z", P.GREEN)
+        for x, y in ((50, 84), (76, 84), (63, 100)):
+            shell += poly([(x - 8, y), (x - 4, y - 7), (x + 4, y - 7), (x + 8, y), (x + 4, y + 7), (x - 4, y + 7)],
+                          P.GREEN_DARK, S.INK, 2)
+        shell += rect(24, 104, 80, 8, P.YELLOW, 4) + ellipse(44, 70, 8, 4, P.SHINE, None, 0, 'opacity="0.5"')
+        return out + head + shell
+    return draw
+
+
+def scorpion():
+    def draw(state, f, dead=False):
+        w = state == "walk"
+        out = shadow(42)
+        for i, x in enumerate((44, 56, 68, 80)):
+            a = (25 * math.sin(2 * math.pi * f / 4 + i * 1.7)) if w else 0
+            out += limb([(x, 108), pt(x, 108, a + (i - 1.5) * 12, 14)], S.shade(P.ORANGE, -0.3), 4, S.INK, 2)
+        sway = 4 * math.sin(2 * math.pi * f / 4)
+        tail = [(36, 102), (20, 86), (22, 64 + sway), (40, 52 + sway)]
+        out += limb(tail, P.ORANGE, 12) + poly([(40, 44 + sway), (54, 50 + sway), (42, 60 + sway)], S.INK)
+        out += ellipse(66, 104, 30, 13, P.ORANGE) + line([(52, 98), (52, 112)], S.shade(P.ORANGE, -0.3), 2) \
+            + line([(66, 96), (66, 114)], S.shade(P.ORANGE, -0.3), 2)
+        claw_y = 96 + (3 * math.sin(2 * math.pi * f / 4) if w else 0)
+        out += limb([(90, 104), (106, claw_y)], P.ORANGE, 6, S.INK, 3)
+        out += path("M104 %s q14 -12 18 2 q-8 -2 -10 6 z" % num(claw_y), P.ORANGE, S.INK, 2.5)
+        out += eye(88, 94, 4, dead, 1, True) + eye(96, 95, 3.4, dead, 1, True)
+        return out
+    return draw
+
+
+def kong_head(c, dead, f):
+    x, y = c
+    out = circle(x - 2, y - 2, 21, P.BROWN_DARK) + ellipse(x + 7, y + 3, 14, 12, P.SKIN_TAN)
+    out += eye(x + 3, y - 3, 4, dead, 1, True) + eye(x + 13, y - 3, 3.5, dead, 1, True)
+    out += circle(x + 10, y + 5, 1.6, S.INK, None) + circle(x + 14, y + 5, 1.6, S.INK, None)
+    out += path("M%s %s q6 3 12 0" % (num(x + 4), num(y + 11)), None, S.INK, 2)
+    return out
+
+
+def caveman2_head(c, dead, f):
+    x, y = c
+    out = circle(x - 3, y - 4, 20, P.GINGER) + circle(x, y, 18, P.SKIN_PEACH)
+    out += path("M%s %s Q%s %s %s %s" % tuple(num(v) for v in (x - 16, y - 8, x, y - 28, x + 18, y - 8)), P.GINGER)
+    out += eye(x + 6, y - 1, 4.2, dead, 1, True) + eye(x + 14, y - 1, 3.6, dead, 1, True)
+    out += path("M%s %s q5 3 9 0" % (num(x + 7), num(y + 9)), None, S.INK, 2)
+    return out
+
+
+def bone(hand, f, w):
+    x, y = hand
+    return group([limb([(0, 0), (0, -28)], P.SHINE, 6), circle(-4, -30, 5, P.SHINE), circle(4, -30, 5, P.SHINE)],
+                 "translate(%s %s) rotate(%s)" % (num(x), num(y), num(55)))
+
+
 # --- the kinds and their arts ---------------------------------------------------------------------
 
 def _kind(draw, mask_w, mask_h, air=None):
@@ -376,6 +437,14 @@ KINDS = {
                              44, 100),
     "golem2": _kind(golem(), 52, 112),
     "yeti": _kind(yeti(), 52, 108),
+    # the second roster's walkers (their behaviour comes with the later enemies)
+    "prehistoricman": _kind(humanoid(P.SKIN_PEACH, P.GREY, P.SKIN_PEACH, caveman2_head, bone, False, P.BROWN_DARK, 1.0, 16),
+                            44, 100),
+    "turtle": _kind(turtle(), 72, 64),
+    "kong": _kind(humanoid(P.BROWN_DARK, P.BROWN_DARK, S.shade(P.BROWN_DARK, -0.2), kong_head, None, True,
+                           P.BROWN_DARK, 1.1, 22), 56, 108),
+    "scorpion": _kind(scorpion(), 80, 64),
+    "t_rex": _kind(quadruped(P.GREEN, P.LIME, P.GREEN_DARK, tusk=False, horns=True), 88, 64),
 }
 
 # (kind, number, state, name): state idle, walk, both (walk and airborne), all (one art), air, dead
@@ -408,6 +477,12 @@ ARTS = [
     ("slime2", 195, "all", "spr_slime2"), ("slime2", 194, "dead", "spr_slime2_dead"),
     ("warrior", 198, "idle", "spr_warrior_idle"), ("warrior", 197, "walk", "spr_warrior_walk"),
     ("warrior", 196, "dead", "spr_warrior_dead"),
+    ("prehistoricman", 157, "idle", "spr_prehistoricman_idle"), ("prehistoricman", 159, "walk", "spr_prehistoricman_walk"),
+    ("prehistoricman", 158, "air", "spr_prehistoricman_jump"), ("prehistoricman", 160, "dead", "spr_prehistoricman_dead"),
+    ("turtle", 124, "all", "spr_turtle"),
+    ("kong", 129, "idle", "spr_kong_idle"), ("kong", 130, "both", "spr_kong_walk"), ("kong", 128, "dead", "spr_kong_dead"),
+    ("scorpion", 177, "idle", "spr_scorpion"), ("scorpion", 178, "walk", "spr_scorpion_walk"),
+    ("t_rex", 148, "idle", "spr_t_rex_idle"), ("t_rex", 149, "walk", "spr_t_rex_walk"), ("t_rex", 147, "dead", "spr_t_rex_dead"),
 ]
 
 USERS = {
@@ -416,6 +491,8 @@ USERS = {
     "golem2": "golem2", "rat": "rat", "prehistoricman2": "prehistoricman2", "mummy": "mummy", "beetle": "beetle",
     "piranha": "piranha (corpse on the hero's death too)", "skeleton": "skeleton", "skeleton2": "skeleton2",
     "slime": "slime", "slime2": "slime2", "warrior": "warrior, warrior2",
+    "prehistoricman": "prehistoricman", "turtle": "turtle (every state and its corpse)", "kong": "kong",
+    "scorpion": "scorpion (standing, airborne and corpse; walking)", "t_rex": "t_rex",
 }
 
 ROLE = {"idle": "standing", "walk": "walking", "both": "walking and airborne", "all": "standing, walking and airborne",
@@ -434,7 +511,7 @@ def _frames(kind, state):
         finally:
             _DEAD[0] = False
     if state == "air":
-        if kind in ("prehistoricman2",):
+        if kind in ("prehistoricman2", "prehistoricman"):
             return [draw("air%d" % f, 0, False) for f in range(3)]
         return [draw("idle", f, False) for f in range(3)]
     if state == "idle":
