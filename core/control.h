@@ -1,0 +1,41 @@
+// control: the level controller and HUD. The level set-up object creates one in
+// every level room. It sets the play mode, the lives, the starting score and
+// coins and the room's best score, makes the confetti particles the level
+// complete screen bursts, opens the level under a second fade-in and draws the
+// HUD in the draw-end pass. User event 15 (the hide event) fades the HUD out.
+// Where one stands in a menu room it draws no HUD; in rm_shop it picks a backdrop.
+#pragma once
+
+#include <string>
+
+#include "runtime/runtime.h"
+
+class control final : public rt::Instance {
+public:
+    double easy = 1;          // "easy": 1 free play, 0 classic run
+    double best_score = 0;    // the room's best score (0 without one)
+    std::string level_text;   // localised level title ("" outside the level rooms)
+    int dissapear = 0;        // 1 after the hide event: the HUD fades out for good
+    int ingame = 0;           // set by the level rooms' code; read by nothing
+    double side_inset = 0;    // 20 on displays wider than 1.9:1
+    int browser_width = 0, browser_height = 0;
+
+    void on_create() override;
+    void on_room_start() override;
+    void on_step() override;
+    void on_user(int n) override;
+    void on_alarm(int n) override;
+    void on_draw() override {}
+    void on_draw_end() override;
+    void on_clean_up() override;
+
+private:
+    double room_best_score() const;
+    void show_shop_backdrop();
+
+    bool m_first_step = true;
+    int m_system = -1, m_confetti = -1, m_more_confetti = -1;  // own particle handles
+};
+
+// The confetti settings of the level complete burst (two types, one system).
+void setup_confetti_type(rt::ParticleType& t, bool more, int sprite);
