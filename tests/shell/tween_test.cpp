@@ -104,6 +104,16 @@ TEST(Tween, StaleHandleNeverTouchesTheNewerTweenInItsSlot) {
     EXPECT_FALSE(tween_exists(fresh)) << "neither repeat nor reverse reached it";
 }
 
+TEST(Tween, ProgressIsSetAndReadInSteps) {
+    TweenRig rig;
+    TweenHandle h = tween_create(*rig.target, tween_x, 0, 24, 400, EaseLinear);
+    tween_set_progress(h, 0.5);
+    EXPECT_DOUBLE_EQ(*tween_get_progress(h), 0.5);
+    rig.frames(1);
+    EXPECT_DOUBLE_EQ(rig.target->x, 13) << "the next step applies step 13 of 24";
+    EXPECT_DOUBLE_EQ(*tween_get_progress(h), 13.0 / 24);
+}
+
 TEST(Tween, EmptyHandlesAndNoRunnerDoNothing) {
     TweenRig rig(60, false);
     TweenHandle none = tween_create(*rig.target, tween_x, 0, 10, 400, EaseLinear);
