@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 tools/deps.sh browser
 jobs=$(nproc)
 
+# Generated art must match its generator.
+python3 tools/artgen/artgen.py --check
+
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/native -j"$jobs"
 ctest --test-dir build/native --output-on-failure -j"$jobs"
