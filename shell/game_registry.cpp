@@ -27,8 +27,9 @@ void register_kinds(rt::Kinds& kinds) {
     kinds.add<Transition>("Transition");
     kinds.add<fadein>("fadein", {.depth = k_cover_depth});
     kinds.add<fadeout>("fadeout", {.depth = k_cover_depth});
-    // Persistent: placed once in the boot room, so every room has a runner.
-    kinds.add<Ctrl_tween>("Ctrl_tween", {.persistent = true});
+    // The boot room places one persistent runner, so every room has one; the
+    // runners that dialogs and end screens create stay in their room.
+    kinds.add<Ctrl_tween>("Ctrl_tween");
 
     // ---- Menus
     kinds.add<PlayerMenu>("PlayerMenu", {.sprite = "sprBrixoIdle"});

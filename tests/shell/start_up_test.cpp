@@ -80,7 +80,8 @@ TEST(Boot, DisplayControllerLeadsToTheTitleAndStays) {
     rig.frames(1);
     EXPECT_EQ(rig.room(), "rm_press");
     EXPECT_TRUE(rt::exists<fm_display>());
-    EXPECT_TRUE(rt::exists<Ctrl_tween>());
+    ASSERT_TRUE(rt::exists<Ctrl_tween>());
+    EXPECT_TRUE(rt::first<Ctrl_tween>()->persistent);
     ASSERT_TRUE(rt::exists<StartText>());
     PlayerMenu* figure = rt::first<PlayerMenu>();
     ASSERT_NE(figure, nullptr);
