@@ -2,6 +2,9 @@
 // grouped by family, then the room table in room order and the room codes.
 #include "shell/game.h"
 
+#include "core/fireball.h"
+#include "core/player.h"
+#include "core/player_death.h"
 #include "runtime/runtime.h"
 #include "shell/ctrl_tween.h"
 #include "shell/fadein.h"
@@ -30,6 +33,11 @@ void register_kinds(rt::Kinds& kinds) {
     // The boot room places one persistent runner, so every room has one; the
     // runners that dialogs and end screens create stay in their room.
     kinds.add<Ctrl_tween>("Ctrl_tween");
+
+    // ---- Hero
+    kinds.add<player>("player", {.sprite = "sprBrixoIdle", .mask = "spr_player_mask"});
+    kinds.add<player_death>("player_death", {.sprite = "sprBrixoDeath"});
+    kinds.add<fireball>("fireball", {.sprite = "sprFireball"});
 
     // ---- Menus
     kinds.add<PlayerMenu>("PlayerMenu", {.sprite = "sprBrixoIdle"});
