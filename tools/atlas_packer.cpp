@@ -3,11 +3,14 @@
 // the runtime reads. The job comes from tools/assets.py, which has already
 // merged the fragments, resolved origins and checked sizes:
 //   {"page_size":2048,"padding":2,"sprites":[{"name","number"?,"width","height",
-//    "xorigin","yorigin","mask":"auto"|"full"|[l,t,r,b],"frames":[["file.png",x,y],...]}]}
-// Identical frames share one atlas rect (blank layers, held poses).
+//    "xorigin","yorigin","mask":"auto"|"full"|[l,t,r,b],"frames":[["file.png",x,y],...]}],
+//    "quantise":true}
+// Identical frames share one atlas rect (blank layers, held poses). Pages are
+// written as 256-colour PNGs unless "quantise" is false: flat outlined art
+// loses next to nothing and the pages shrink to a third.
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <unordered_map>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -80,13 +83,14 @@ int run(int argc, char** argv) {
     const int page_size = job.value("page_size", 2048);
     const int padding = job.value("padding", 2);
     const int extrude = std::min(padding, 1);
+    const bool quantise = job.value("quantise", true);
 
     // Load frames; identical frames share a rect.
     std::map<std::string, tools::Image> files;
     std::vector<Sprite> sprites;
     std::vector<tools::PackRect> rects;
     std::vector<const tools::Image*> rect_pixels;
-    std::map<std::vector<uint8_t>, size_t> seen;  // pixels (with size prefix) -> rect
+    std::unordered_map<uint64_t, std::vector<size_t>> seen;  // pixel hash -> rects with it
     for (const json& src : job["sprites"]) {
         Sprite s;
         s.source = src;
@@ -120,16 +124,26 @@ int run(int argc, char** argv) {
     }
     for (Sprite& s : sprites) {
         for (Frame& f : s.frames) {
-            std::vector<uint8_t> key(8);
-            std::memcpy(key.data(), &f.pixels.w, 4);
-            std::memcpy(key.data() + 4, &f.pixels.h, 4);
-            key.insert(key.end(), f.pixels.rgba.begin(), f.pixels.rgba.end());
-            auto [it, fresh] = seen.try_emplace(std::move(key), rects.size());
-            if (fresh) {
+            uint64_t hash = 1469598103934665603ull;  // FNV-1a over size and pixels
+            auto mix = [&hash](uint8_t b) { hash = (hash ^ b) * 1099511628211ull; };
+            for (int k = 0; k < 4; ++k) {
+                mix(static_cast<uint8_t>(f.pixels.w >> (8 * k)));
+                mix(static_cast<uint8_t>(f.pixels.h >> (8 * k)));
+            }
+            for (uint8_t b : f.pixels.rgba) mix(b);
+            std::vector<size_t>& same = seen[hash];
+            auto match = std::find_if(same.begin(), same.end(), [&](size_t r) {
+                return rect_pixels[r]->w == f.pixels.w && rect_pixels[r]->h == f.pixels.h &&
+                       rect_pixels[r]->rgba == f.pixels.rgba;
+            });
+            if (match != same.end()) {
+                f.rect = *match;
+            } else {
+                f.rect = rects.size();
+                same.push_back(f.rect);
                 rects.push_back({f.pixels.w + 2 * padding, f.pixels.h + 2 * padding});
                 rect_pixels.push_back(&f.pixels);
             }
-            f.rect = it->second;
         }
     }
 
@@ -147,9 +161,13 @@ int run(int argc, char** argv) {
     for (size_t i = 0; i < rects.size(); ++i)
         blit(page_images[static_cast<size_t>(rects[i].page)], *rect_pixels[i], rects[i].x + padding,
              rects[i].y + padding, extrude);
-    for (size_t p = 0; p < pages.size(); ++p)
-        if (!tools::write_png(out_dir + "/" + page_names[p].get<std::string>(), page_images[p], error))
-            return fail(error);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        size_t colours = 0;
+        const std::string path = out_dir + "/" + page_names[p].get<std::string>();
+        if (!tools::write_page_png(path, page_images[p], quantise, error, &colours)) return fail(error);
+        std::printf("atlas: %s %dx%d, %zu colours%s\n", page_names[p].get<std::string>().c_str(), pages[p].w,
+                    pages[p].h, colours, quantise && colours > 256 ? " -> 256" : "");
+    }
 
     // sprites.json: one sprite a line, so a diff of two builds reads well.
     std::string out = "{\"pages\":" + page_names.dump() + ",\n\"sprites\":[\n";

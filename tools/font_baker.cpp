@@ -3,6 +3,7 @@
 // The config (assets/fonts/fonts.json) names each font's file below FONT_ROOT
 // (Debian's /usr/share/fonts), its em size in pixels and the shared character
 // set; every "required" character must exist in every font, or the build fails.
+// "alpha_levels" rounds the glyph coverage to that many steps (smaller pages).
 //
 // Glyph entry: [x, y, w, h, xoff, yoff, advance]; the bitmap draws at
 // (pen + xoff, line top + yoff), so yoff counts from the top of the line.
@@ -169,6 +170,14 @@ int run(int argc, char** argv) {
         }
     }
 
+    // Coverage rounded to a few levels: at text sizes 16 steps of edge softness look
+    // the same as 256 and the page compresses to two thirds.
+    const int alpha_levels = std::clamp(config.value("alpha_levels", 256), 2, 256);
+    uint8_t levels[256];
+    for (int c = 0; c < 256; ++c)
+        levels[c] = static_cast<uint8_t>(
+            std::lround(std::lround(c * (alpha_levels - 1) / 255.0) * 255.0 / (alpha_levels - 1)));
+
     std::vector<tools::Image> images(pages.size());
     json page_names = json::array();
     for (size_t p = 0; p < pages.size(); ++p) {
@@ -195,7 +204,7 @@ int run(int argc, char** argv) {
                 for (int gy = 0; gy < g.h; ++gy)
                     for (int gx = 0; gx < g.w; ++gx)
                         page.rgba[(static_cast<size_t>(y + gy) * page.w + (x + gx)) * 4 + 3] =
-                            g.coverage[static_cast<size_t>(gy) * g.w + gx];
+                            levels[g.coverage[static_cast<size_t>(gy) * g.w + gx]];
             }
             glyphs[std::to_string(g.codepoint)] = {x, y, g.w, g.h, g.xoff, g.yoff, round2(g.advance)};
         }
@@ -208,7 +217,8 @@ int run(int argc, char** argv) {
     }
     out += "]}\n";
     for (size_t p = 0; p < pages.size(); ++p)
-        if (!tools::write_png(out_dir + "/" + page_names[p].get<std::string>(), images[p], error)) return fail(error);
+        if (!tools::write_page_png(out_dir + "/" + page_names[p].get<std::string>(), images[p], false, error))
+            return fail(error);
     if (!tools::write_file(out_dir + "/fonts.json", out)) return fail("cannot write fonts.json");
     return 0;
 }

@@ -28,6 +28,11 @@ bool pack_pages(std::vector<PackRect>& rects, int max_size, std::vector<PageSize
 bool load_png(const std::string& path, Image& out, std::string& error);
 // Writes RGBA as PNG, deflated at zlib's best level (the pages are most of the download).
 bool write_png(const std::string& path, const Image& image, std::string& error);
+// Writes a page as the smallest PNG we can make of it: an indexed (palette) PNG when it has at most
+// 256 colours, or when `lossy` allows reducing it to 256 (median cut, no dithering: flat cartoon art
+// keeps its edges); true colour otherwise. Reports the colour count it found in `colours`.
+bool write_page_png(const std::string& path, const Image& image, bool lossy, std::string& error,
+                    size_t* colours = nullptr);
 // Reads a whole file.
 bool read_file(const std::string& path, std::string& out);
 // Writes a whole file.
