@@ -26,6 +26,7 @@ TEST(RoomData, ShellRoomsLoadWithoutProblems) {
         {"menu", {"PlayerMenu"}},
     };
     GameRig rig;
+    rig.runtime->load_assets();  // tile layers name sprites
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         std::string text = read_room_file(c.room);
@@ -43,12 +44,15 @@ TEST(RoomData, ShellRoomsLoadWithoutProblems) {
 
 TEST(RoomData, BootRoomComesRightBeforeTheTitle) {
     GameRig rig;
+    rt::clear_log();
     ASSERT_TRUE(rig.start());
     EXPECT_EQ(rig.room(), "rm_boot");
     EXPECT_EQ(rt::room(), -1);
     rig.frames(1);
     EXPECT_EQ(rt::room(), 0);
     EXPECT_EQ(rig.room(), "rm_press");
+    rig.frames(2);
+    for (const std::string& message : rt::log_messages()) ADD_FAILURE() << message;
 }
 
 }  // namespace

@@ -91,6 +91,24 @@ TEST(Boot, DisplayControllerLeadsToTheTitleAndStays) {
     EXPECT_EQ(global::audio_stage, 0);
 }
 
+TEST(Boot, TitleShowsTheLogoAndThePressTextInTheDeviceLanguage) {
+    GameRig rig;
+    rig.backend.set_language("es");
+    ASSERT_TRUE(rig.start());
+    rig.frames(61);  // half way up the pulse
+    bool logo = false, press_text = false;
+    for (const rt::DrawCommand& c : rig.backend.last_frame()) {
+        if (c.kind == rt::DrawCommand::Kind::sprite && c.sprite == rt::sprite("spr_logo")) logo = true;
+        if (c.kind == rt::DrawCommand::Kind::text && c.text == *localization(52, 1)) {
+            press_text = true;
+            EXPECT_NEAR(c.alpha, 0.75, 1e-9);
+            EXPECT_EQ(c.colour, rt::c_white);
+        }
+    }
+    EXPECT_TRUE(logo);
+    EXPECT_TRUE(press_text);
+}
+
 TEST(Boot, GlobalsHoldTheirStartValuesBeforeTheStartUpRoom) {
     GameRig rig;
     rig.backend.set_os(rt::OsKind::android);
