@@ -1,11 +1,25 @@
-// block: the base of the bumpable blocks (ground like any solid).
-// Minimal so far: the two fields others read and write; the block kinds' reactions are still to come.
+// block: the base of the bumpable blocks, ground like any solid. The hero, the
+// pet and the walking enemies set `breakbrick` on the block their head hits;
+// whatever stands on a block whose `breakbrick` is 1 is thrown up. Each block
+// kind reacts in its own step.
+// Room data: no properties of its own.
 #pragma once
 
 #include "core/solid.h"
 
+class emptyhd;
+
 class block : public solid {
 public:
-    int breakbrick = 0;  // 1 while bumped from below; what stands on it is thrown up
+    int breakbrick = 0;  // 1 while bumped from below
     int mute = 0;        // 1: the next bump of a used block makes no sound
 };
+
+// Turns a bumped block into a used block in place, its block fields back to 0.
+// Returns the used block: code after the call acts on it, not on `b`.
+emptyhd* become_used(block& b);
+// What a power-up block releases at its origin x, y: a candy for a small hero
+// (or when there is no hero), a shot power-up for a big one.
+void release_power_up(double x, double y);
+// Plays a block's sound once.
+void play_block_sound(const char* name);

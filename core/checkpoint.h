@@ -1,5 +1,6 @@
-// checkpoint: a marker; a revived hero starts at the one nearest its saved place of death.
-// Minimal so far: only the kind.
+// checkpoint: a marker post; a revived hero starts at the one nearest its saved
+// place of death.
+// Room data: no properties of its own.
 #pragma once
 
 #include "runtime/runtime.h"

@@ -1,5 +1,8 @@
-// movingh: a horizontal moving platform the hero rides.
-// Minimal so far: the step it publishes; its motion is still to come.
+// movingh: a horizontal moving platform, drawn and colliding at 0.3. It moves
+// right at 2 px a step and reverses at a solid or a turnaround marker ahead;
+// the hero copies `xmov` while it rides it. `platform_step` is the motion the
+// vertical platform and the saws share.
+// Room data: "xmov", "ymov" (signed px a step; defaults 2 and 0).
 #pragma once
 
 #include "core/solid.h"
@@ -7,4 +10,12 @@
 class movingh final : public solid {
 public:
     double xmov = 2, ymov = 0;  // signed px a step on each axis
+
+    static void fields(rt::Fields& f);
+    void on_create() override;
+    void on_step() override;
 };
+
+// One step of a platform or saw: reverse each axis at a solid ahead (when
+// `turn_at_solids`) and then at a turnaround marker ahead, then move.
+void platform_step(rt::Instance& self, double& xmov, double& ymov, bool turn_at_solids);

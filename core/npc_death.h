@@ -1,7 +1,4 @@
-// npc_death: the falling corpse an enemy leaves; its creator sets its art and scales.
-// Minimal so far: only the kind.
+// The enemy corpse lives with the enemies; this include keeps older includes working.
 #pragma once
 
-#include "runtime/runtime.h"
-
-class npc_death final : public rt::Instance {};
+#include "enemies/npc_death.h"

@@ -1,7 +1,8 @@
-// oneway: a platform the hero passes from below and sideways and lands on from above.
-// Minimal so far: only the kind.
+// oneway: a platform the hero passes from below and sideways and lands on from
+// above (the hero's own rules); ground like any solid for everything else.
+// Room data: no properties of its own.
 #pragma once
 
 #include "core/solid.h"
 
-class oneway : public solid {};
+class oneway final : public solid {};

@@ -1,5 +1,6 @@
-// turnaround: an invisible marker at which platforms, saws and walking enemies reverse.
-// Minimal so far: only the kind.
+// turnaround: an invisible marker at which moving platforms, saws and walking
+// enemies reverse. The hero's culling keeps every marker active.
+// Room data: no properties of its own.
 #pragma once
 
 #include "runtime/runtime.h"

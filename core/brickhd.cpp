@@ -1,0 +1,10 @@
+#include "core/brickhd.h"
+
+#include "core/brokenblock.h"
+
+void brickhd::on_step() {
+    if (breakbrick != 1) return;
+    burst_block<brokenblock>(x, y, rt::sprite("spr_brokenbrickhd"));
+    play_block_sound("sfx_break");
+    destroy();
+}

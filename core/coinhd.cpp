@@ -1,0 +1,45 @@
+#include "core/coinhd.h"
+
+#include <string_view>
+
+#include "core/fireball.h"
+#include "core/player.h"
+#include "shell/globals.h"
+#include "shell/save_file.h"
+#include "shell/save_keys.h"
+
+namespace {
+constexpr double k_anim = 0.15;
+constexpr double k_coin_score = 100;
+constexpr int k_sound_priority = 10;
+}  // namespace
+
+void pay_coin() {
+    global::coins += 1;
+    rt::score() += k_coin_score;
+    SaveFile save;
+    save.add(save_key::money, 1, 0);
+}
+
+void play_pickup_sound(const char* name) {
+    const int coin = rt::sound("sfx_coin");
+    if (rt::audio().is_playing(coin)) rt::audio().stop(coin);
+    rt::audio().play(rt::sound(name), false, k_sound_priority);
+}
+
+void coinhd::collisions(rt::Collisions& c) {
+    c.add(&coinhd::on_player);
+    c.add(&coinhd::on_fireball);
+}
+
+void coinhd::on_create() { image_speed = k_anim; }
+
+void coinhd::on_player(player&) { take(); }
+
+void coinhd::on_fireball(fireball&) { take(); }
+
+void coinhd::take() {
+    play_pickup_sound("sfx_coin");
+    destroy();
+    pay_coin();
+}

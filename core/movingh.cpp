@@ -1,0 +1,31 @@
+#include "core/movingh.h"
+
+#include "core/turnaround.h"
+
+namespace {
+constexpr double k_scale = 0.3;
+}
+
+void platform_step(rt::Instance& self, double& xmov, double& ymov, bool turn_at_solids) {
+    const double x = self.x, y = self.y;
+    if (turn_at_solids) {
+        if (self.place_meeting<solid>(x + xmov, y)) xmov = -xmov;
+        if (self.place_meeting<solid>(x, y + ymov)) ymov = -ymov;
+    }
+    if (self.place_meeting<turnaround>(x + xmov, y)) xmov = -xmov;
+    if (self.place_meeting<turnaround>(x, y + ymov)) ymov = -ymov;
+    self.x += xmov;
+    self.y += ymov;
+}
+
+void movingh::fields(rt::Fields& f) {
+    f.add("xmov", &movingh::xmov);
+    f.add("ymov", &movingh::ymov);
+}
+
+void movingh::on_create() {
+    solid::on_create();
+    image_xscale = image_yscale = k_scale;
+}
+
+void movingh::on_step() { platform_step(*this, xmov, ymov, true); }

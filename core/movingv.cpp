@@ -1,0 +1,19 @@
+#include "core/movingv.h"
+
+#include "core/movingh.h"
+
+namespace {
+constexpr double k_scale = 0.3;
+}
+
+void movingv::fields(rt::Fields& f) {
+    f.add("xmov", &movingv::xmov);
+    f.add("ymov", &movingv::ymov);
+}
+
+void movingv::on_create() {
+    solid::on_create();
+    image_xscale = image_yscale = k_scale;
+}
+
+void movingv::on_step() { platform_step(*this, xmov, ymov, true); }

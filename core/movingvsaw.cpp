@@ -1,0 +1,25 @@
+#include "core/movingvsaw.h"
+
+#include "core/movingh.h"
+#include "core/movinghsaw.h"
+#include "core/player.h"
+#include "enemies/npc.h"
+
+void movingvsaw::fields(rt::Fields& f) {
+    f.add("xmov", &movingvsaw::xmov);
+    f.add("ymov", &movingvsaw::ymov);
+}
+
+void movingvsaw::collisions(rt::Collisions& c) {
+    c.add(&movingvsaw::on_player);
+    c.add(&movingvsaw::on_npc);
+}
+
+void movingvsaw::on_step() {
+    platform_step(*this, xmov, ymov, false);
+    saw_spin(*this);
+}
+
+void movingvsaw::on_player(player& hero) { hero.death = 1; }
+
+void movingvsaw::on_npc(npc& enemy) { enemy.death = 1; }

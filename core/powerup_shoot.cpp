@@ -1,0 +1,46 @@
+#include "core/powerup_shoot.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/coinhd.h"
+#include "core/player.h"
+#include "shell/save_file.h"
+
+namespace {
+constexpr double k_shift_x = 32, k_shift_y = 30;  // from where its block released it
+constexpr double k_anim = 0.15;
+constexpr double k_score = 2000;
+
+// Look by power 0-6, as the shot itself shows it.
+struct Look { std::string_view sprite; double scale; };
+constexpr std::array<Look, 7> k_looks{{
+    {"sprFireball", 0.8}, {"sprFootball", 1}, {"sprTennis", 0.8}, {"sprSnowball", 0.8},
+    {"sprKunai", 1}, {"sprShuriken", 0.8}, {"sprPlasma", 0.8},
+}};
+}  // namespace
+
+void powerup_shoot::collisions(rt::Collisions& c) { c.add(&powerup_shoot::on_player); }
+
+void powerup_shoot::on_create() {
+    {
+        SaveFile save;
+        bullet = read_bullet(save);
+    }
+    x += k_shift_x;
+    y += k_shift_y;
+    const Look& look = k_looks[bullet];
+    sprite_index = rt::sprite(look.sprite);
+    const player* hero = rt::first<player>();
+    const bool right = !hero || hero->dir == 1;  // without a hero it faces right
+    image_xscale = right ? look.scale : -look.scale;
+    image_yscale = look.scale;
+    image_speed = k_anim;
+}
+
+void powerup_shoot::on_player(player& hero) {
+    play_pickup_sound("sfx_coin");
+    destroy();
+    hero.shoot = 1;
+    rt::score() += k_score;
+}

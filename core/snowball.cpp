@@ -1,0 +1,53 @@
+#include "core/snowball.h"
+
+#include "core/player.h"
+#include "enemies/snowman.h"
+
+namespace {
+constexpr double k_hp = 100;
+constexpr double k_speed = 8;
+constexpr double k_anim = 0.33;
+constexpr int k_life_steps = 500;
+constexpr double k_out_margin = 500;   // px beyond the view's edges
+constexpr double k_spin = -10;         // degrees a step times dir
+
+// Facing of the first snowman in instance order (not necessarily the thrower);
+// 1, its start value, when there is none.
+int thrower_facing() {
+    if (rt::kinds().id_of<snowman>() < 0) return 1;  // the enemies are not registered
+    const snowman* s = rt::first<snowman>();
+    return s ? s->dir : 1;
+}
+}  // namespace
+
+void snowball::on_create() {
+    hp = k_hp;
+    grounded = 0;
+    const player* hero = rt::first<player>();
+    if (!hero) {
+        destroy();
+        return;
+    }
+    move_towards_point(hero->x, hero->y, k_speed);
+    dir = -thrower_facing();
+    image_xscale = dir;
+    image_speed = k_anim;
+    alarm[0] = k_life_steps;
+}
+
+void snowball::on_step() {
+    const rt::View& v = rt::view();
+    const double left = v.enabled ? v.x : 0, top = v.enabled ? v.y : 0;
+    const double right = v.enabled ? v.x + v.width : rt::room_width();
+    const double bottom = v.enabled ? v.y + v.height : rt::room_height();
+    if (x > right + k_out_margin || x < left - k_out_margin || y > bottom + k_out_margin ||
+        y < top - k_out_margin) {
+        destroy();
+        return;
+    }
+    image_angle += k_spin * dir;
+}
+
+void snowball::on_alarm(int n) {
+    if (n == 0) destroy();
+}
