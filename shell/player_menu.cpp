@@ -1,15 +1,12 @@
 #include "shell/player_menu.h"
 
-#include <algorithm>
-
 namespace {
 constexpr double k_drop = 256;          // placed at the figure's top; stands 256 px lower
 constexpr double k_right_shift = 151;   // facing right it stands further right
 constexpr double k_image_speed = 0.15;
-constexpr double k_figure_width = 128;  // half the figure's box: it mirrors about its middle
-constexpr double k_figure_height = 256;
-// Our layer art is 128 px; the figure's box is 256, so the layers draw at twice their size.
-constexpr double k_layer_scale = 2;
+// The menus are laid out for a figure 256 px tall standing on its position;
+// the layer art is 128 px, so the layers draw at twice their size.
+constexpr double k_figure_scale = 2;
 constexpr int k_classic_hat = 1;        // hero 1's own hat
 constexpr int k_alien_hat = 4;
 constexpr int k_alien_suit = 3;
@@ -47,19 +44,14 @@ void PlayerMenu::on_create() {
 }
 
 void PlayerMenu::set_outfit(int hero, int hat, int suit) {
-    player = std::clamp(hero, 1, 4);
-    head_costume = std::clamp(hat, 0, 5);
-    costume = std::clamp(suit, 0, 4);
-    // The layer sprites come from the hero appearance table once it exists;
-    // until then the figure keeps its layers empty and draws nothing.
+    player = hero;
+    head_costume = hat;
+    costume = suit;
+    look_up_layers(*this, hero, hat, suit);
 }
 
 void PlayerMenu::on_draw() {
     if (sprite_index != rt::sprite("sprBrixoIdle")) return;
-    rt::Draw& d = rt::draw();
-    for (int layer : layers) {
-        if (layer < 0) continue;
-        d.sprite(layer, image_index, x - k_figure_width * image_xscale, y - k_figure_height,
-                 image_xscale * k_layer_scale, k_layer_scale);
-    }
+    // Body, suit body, head, hat, arm, suit arm, unturned, untinted and opaque.
+    draw_hero_pose(*this, HeroPose::idle, image_index, x, y, image_xscale * k_figure_scale, k_figure_scale);
 }

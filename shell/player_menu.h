@@ -5,19 +5,14 @@
 // Room properties: "player" (1..4), "head_costume" (0..5), "costume" (0..4).
 #pragma once
 
-#include <array>
-
+#include "core/hero_looks.h"
 #include "runtime/runtime.h"
 
-class PlayerMenu final : public rt::Instance {
+class PlayerMenu final : public rt::Instance, public HeroLayers {
 public:
     int player = 1;        // hero 1..4
     int head_costume = 0;  // hat 0..5: basic, classic, santa, ninja, alien, samurai
     int costume = 0;       // suit 0..4: none, santa, ninja, alien, samurai
-    // Idle layer sprites in drawing order: hero body, suit body, hero head, hat,
-    // hero arm, suit arm; -1 draws nothing (suit 0, or looks not yet known).
-    std::array<int, 6> layers{-1, -1, -1, -1, -1, -1};
-
     static void fields(rt::Fields& f);
 
     void on_create() override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game_rig.h"
+#include "core/hero_looks.h"
 #include "shell/ctrl_tween.h"
 #include "shell/fm_display.h"
 #include "shell/globals.h"
@@ -107,6 +108,22 @@ TEST(Boot, TitleShowsTheLogoAndThePressTextInTheDeviceLanguage) {
     }
     EXPECT_TRUE(logo);
     EXPECT_TRUE(press_text);
+
+    // The figure wears hero 1's classic hat, no suit, and stands on its position.
+    PlayerMenu* figure = rt::first<PlayerMenu>();
+    ASSERT_NE(figure, nullptr);
+    HeroLayers expected = hero_layers(1, 1, 0);
+    EXPECT_EQ(figure->spriteidle, expected.spriteidle);
+    EXPECT_EQ(figure->costumeheadidle, expected.costumeheadidle);
+    EXPECT_EQ(figure->costumeidle, expected.costumeidle);
+    int body = rt::sprites().index_of_number(expected.spriteidle);
+    int drawn = 0;
+    for (const rt::DrawCommand& c : rig.backend.last_frame())
+        if (c.kind == rt::DrawCommand::Kind::sprite && c.sprite == body) {
+            ++drawn;
+            EXPECT_DOUBLE_EQ(c.y + 256, figure->y) << "feet on the instance's position";
+        }
+    EXPECT_EQ(drawn, 1);
 }
 
 TEST(Boot, GlobalsHoldTheirStartValuesBeforeTheStartUpRoom) {
