@@ -16,6 +16,7 @@ constexpr double k_two_pi = 6.283185307179586;
 constexpr double k_max_length = 300;        // seconds; anything longer is a typo, not a sound
 constexpr int k_min_rate = 1000, k_max_rate = 192000;
 constexpr size_t k_max_notes = 100000;
+constexpr size_t k_control_samples = 16;     // pitch modulation step (0.4 ms at 44.1 kHz)
 
 enum class Wave { square, triangle, saw, sine, noise };
 
@@ -125,9 +126,9 @@ bool read_effect(const json& voices, Score& score, std::string* error) {
 
 bool read_music(const json& music, Score& score, std::string* error) {
     if (!music.is_object()) return fail(error, "\"music\" is not an object");
-    double tempo = 120, steps_per_beat = 4, gate = 0.9;
+    double tempo = 120, steps_per_beat = 4, gate = 0.9, master = 1;
     if (!read_number(music, "tempo", tempo, error) || !read_number(music, "steps_per_beat", steps_per_beat, error) ||
-        !read_number(music, "gate", gate, error))
+        !read_number(music, "gate", gate, error) || !read_number(music, "volume", master, error))
         return false;
     if (tempo <= 0 || steps_per_beat <= 0) return fail(error, "\"tempo\" and \"steps_per_beat\" must be positive");
     const double step_time = 60.0 / (tempo * steps_per_beat);
@@ -200,7 +201,7 @@ bool read_music(const json& music, Score& score, std::string* error) {
             note.start = static_cast<double>(step) * step_time;
             note.length = static_cast<double>(held) * step_time * note_gate;
             note.freq = freq * std::pow(2.0, transpose / 12.0);
-            note.volume = volume;
+            note.volume = volume * master;
             out.notes.push_back(note);
         }
         loop_steps = std::max(loop_steps, out.steps);
@@ -286,6 +287,8 @@ void render_note(const Note& note, int rate, bool loops, std::vector<float>& out
         return static_cast<double>(state >> 8) / 8388608.0 - 1.0;
     };
     noise = next_noise();
+    const bool modulated = tone.slide != 0 || (!tone.arp.empty() && tone.arp_rate > 0) || tone.vibrato_depth != 0;
+    double freq = note.freq, dt = std::min(freq / rate, 0.5);
 
     for (size_t i = 0; i < count; ++i) {
         size_t at = first + i;
@@ -296,13 +299,16 @@ void render_note(const Note& note, int rate, bool loops, std::vector<float>& out
         const double t = static_cast<double>(i) / rate;
         const double env = envelope(tone, note.length, t);
 
-        double semis = 0;
-        if (tone.slide != 0) semis += slide_time > 0 ? tone.slide * std::min(t / slide_time, 1.0) : tone.slide;
-        if (!tone.arp.empty() && tone.arp_rate > 0)
-            semis += tone.arp[static_cast<size_t>(t * tone.arp_rate) % tone.arp.size()];
-        if (tone.vibrato_depth != 0) semis += tone.vibrato_depth * std::sin(k_two_pi * tone.vibrato_rate * t);
-        const double freq = note.freq * std::exp2(semis / 12.0);
-        const double dt = std::min(freq / rate, 0.5);
+        // Pitch moves at a control rate: far below hearing, and it keeps exp2/sin off every sample.
+        if (i % k_control_samples == 0 && modulated) {
+            double semis = 0;
+            if (tone.slide != 0) semis += slide_time > 0 ? tone.slide * std::min(t / slide_time, 1.0) : tone.slide;
+            if (!tone.arp.empty() && tone.arp_rate > 0)
+                semis += tone.arp[static_cast<size_t>(t * tone.arp_rate) % tone.arp.size()];
+            if (tone.vibrato_depth != 0) semis += tone.vibrato_depth * std::sin(k_two_pi * tone.vibrato_rate * t);
+            freq = note.freq * std::exp2(semis / 12.0);
+            dt = std::min(freq / rate, 0.5);
+        }
 
         double v = 0;
         switch (tone.wave) {

@@ -14,7 +14,7 @@
 //   The envelope rises over attack, falls to sustain over decay, holds until length, and
 //   fades over release; a voice ends at start + length + release.
 // Music is a step sequencer that loops:
-//   {"music":{"tempo":120,"steps_per_beat":4,"gate":0.9,
+//   {"music":{"tempo":120,"steps_per_beat":4,"gate":0.9,"volume":1,
 //             "instruments":{"lead":{...voice fields without start/length...}},
 //             "patterns":{"a":"C5 - E5 . G5 - - ."},
 //             "tracks":[{"instrument":"lead","sequence":["a","a"],"transpose":0,"volume":1}]}}
