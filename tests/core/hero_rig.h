@@ -50,6 +50,7 @@ inline void add_test_art(rt::Sprites& s) {
     s.add(sprite_def("spr_oneway", -1, 64, 24, 0, 0, 1, {0, 0, 63, 23}));
     s.add(sprite_def("spr_spring", -1, 128, 128, 0, 0, 6, {8, 40, 119, 127}));
     s.add(sprite_def("spr_enemy", -1, 64, 64, 32, 64, 1, {0, 0, 63, 63}));
+    s.add(sprite_def("spr_hit", -1, 96, 96, 48, 48, 6, {0, 0, 95, 95}));
     s.add(sprite_def("sprFireball", -1, 64, 64, 32, 32, 4, {16, 16, 47, 47}));
     for (const char* name : {"sprFootball", "sprTennis", "sprSnowball", "sprKunai", "sprShuriken", "sprPlasma"})
         s.add(sprite_def(name, -1, 64, 64, 32, 32, 4, {16, 16, 47, 47}));
