@@ -1,0 +1,296 @@
+#include "runtime/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "runtime/log.h"
+#include "runtime/synth.h"
+#include "runtime/web/web_js.h"
+
+namespace rt {
+namespace {
+
+constexpr int k_sample_rate = 44100;
+// Voices at once; past it the lowest priority (the oldest among equals) gives way.
+constexpr size_t k_voice_cap = 32;
+constexpr int k_max_events = 256;
+
+// A string the browser side allocated, taken over and freed.
+std::optional<std::string> take_string(char* p) {
+    if (!p) return std::nullopt;
+    std::string s(p);
+    std::free(p);
+    return s;
+}
+
+}  // namespace
+
+WebBackend::WebBackend(AssetPack pack, const char* canvas_selector) : m_pack(std::move(pack)) {
+    web_init(canvas_selector);
+    if (m_renderer.init(canvas_selector)) {
+        m_renderer.load([this](const std::string& path) { return m_pack.find(path); });
+    }
+    m_event_buffer.resize(size_t(k_max_events) * 4);
+}
+
+bool WebBackend::ready() {
+    if (!m_ready) m_ready = m_renderer.textures_ready();
+    return m_ready;
+}
+
+WebBackend::CanvasRect WebBackend::canvas_rect() {
+    double r[4] = {};
+    web_canvas_rect(r);
+    return {int(r[0]), int(r[1]), r[2], r[3]};
+}
+
+// ---- Time and platform ----------------------------------------------------
+
+double WebBackend::now_ms() { return web_now_ms(); }
+
+OsKind WebBackend::os_kind() {
+    int k = web_os_kind();
+    return k >= 0 && k <= int(OsKind::tvos) ? OsKind(k) : OsKind::linux_os;
+}
+
+std::string WebBackend::language() { return take_string(web_language()).value_or("en"); }
+
+void WebBackend::open_url(const std::string& url) { web_open_url(url.c_str()); }
+
+void WebBackend::end_game() {
+    // A page cannot close a tab it did not open; the game simply stays.
+    log_message("end of game asked for; a web page keeps running");
+}
+
+int WebBackend::display_width() { return web_display_width(); }
+int WebBackend::display_height() { return web_display_height(); }
+int WebBackend::window_width() { return web_window_width(); }
+int WebBackend::window_height() { return web_window_height(); }
+double WebBackend::device_pixel_ratio() { return web_device_pixel_ratio(); }
+void WebBackend::set_canvas_size(int w, int h) { web_set_canvas_size(std::max(1, w), std::max(1, h)); }
+void WebBackend::set_canvas_position(double left, double top) { web_set_canvas_position(left, top); }
+
+// ---- Storage ----------------------------------------------------------------
+
+std::optional<std::string> WebBackend::load_file(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    return take_string(web_storage_load(name.c_str()));
+}
+
+bool WebBackend::save_file(const std::string& name, const std::string& data) {
+    if (name.empty()) return false;
+    return web_storage_save(name.c_str(), data.c_str(), int(data.size())) != 0;
+}
+
+bool WebBackend::remove_file(const std::string& name) {
+    return !name.empty() && web_storage_remove(name.c_str()) != 0;
+}
+
+std::optional<std::string> WebBackend::read_asset(const std::string& path) {
+    auto bytes = m_pack.find(path);
+    if (!bytes) return std::nullopt;
+    return std::string(*bytes);
+}
+
+// ---- Input -------------------------------------------------------------------
+
+void WebBackend::poll_input(std::vector<InputEvent>& out, PadState pads[4]) {
+    // Pads first: their poll queues the connect and disconnect events.
+    web_pads_poll(m_pad_buffer);
+    for (int p = 0; p < 4; ++p) {
+        const double* src = m_pad_buffer + p * 21;
+        PadState& s = pads[p];
+        s.connected = src[0] > 0.5;
+        for (int b = 0; b < 16; ++b) s.buttons[b] = src[1 + b] > 0.5;
+        for (int a = 0; a < 4; ++a) s.axes[a] = src[17 + a];
+    }
+    for (;;) {
+        int n = web_input_take(m_event_buffer.data(), k_max_events);
+        for (int i = 0; i < n; ++i) {
+            const double* e = &m_event_buffer[size_t(i) * 4];
+            int kind = int(e[0]);
+            if (kind < 0 || kind > int(InputEvent::Kind::pad_disconnected)) continue;
+            InputEvent ev;
+            ev.kind = InputEvent::Kind(kind);
+            ev.index = int(e[1]);
+            ev.x = e[2];
+            ev.y = e[3];
+            out.push_back(ev);
+        }
+        if (n < k_max_events) break;
+    }
+}
+
+// ---- Drawing -------------------------------------------------------------------
+
+void WebBackend::present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands) {
+    web_fit_canvas(sizes.app_width, sizes.app_height);
+    m_renderer.present(sizes, commands, web_canvas_width(), web_canvas_height());
+}
+
+// ---- Audio -------------------------------------------------------------------------
+
+WebBackend::Sound* WebBackend::sound(int index) {
+    if (index < 0 || index >= int(m_sounds.size())) return nullptr;
+    return &m_sounds[size_t(index)];
+}
+
+void WebBackend::register_sound(int index, const SoundDef& def) {
+    if (index < 0) return;
+    if (index >= int(m_sounds.size())) m_sounds.resize(size_t(index) + 1);
+    Sound& s = m_sounds[size_t(index)];
+    s = Sound{};
+    s.def = def;
+    s.length_s = def.duration;
+    m_next_to_make = std::min(m_next_to_make, size_t(index));
+}
+
+// Sounds are made from their definitions on the first play or in idle frames,
+// so that start-up does not wait for the music.
+bool WebBackend::make_pcm(int index) {
+    Sound* s = sound(index);
+    if (!s || s->failed) return false;
+    if (s->made) return true;
+    std::string error;
+    auto pcm = synthesise(s->def.definition, k_sample_rate, &error);
+    if (!pcm) {
+        log_message("sound " + s->def.name + " cannot be made: " + error);
+        s->failed = true;
+        return false;
+    }
+    s->made = true;
+    s->length_s = double(pcm->size()) / k_sample_rate;
+    web_audio_register(index, pcm->data(), int(pcm->size()), k_sample_rate);
+    return true;
+}
+
+void WebBackend::synthesise_pending(double budget_ms) {
+    double start = emscripten_get_now();
+    while (m_next_to_make < m_sounds.size() && emscripten_get_now() - start < budget_ms) {
+        if (!m_sounds[m_next_to_make].def.name.empty() || !m_sounds[m_next_to_make].def.definition.empty())
+            make_pcm(int(m_next_to_make));
+        ++m_next_to_make;
+    }
+}
+
+bool WebBackend::finished(const Voice& v, double now) const {
+    if (v.loop) return false;
+    double length = m_sounds[size_t(v.sound)].length_s;
+    return v.position_s + (now - v.since_ms) / 1000.0 * v.rate >= length;
+}
+
+void WebBackend::drop_finished() {
+    double now = emscripten_get_now();
+    std::erase_if(m_voices, [&](const Voice& v) { return finished(v, now); });
+}
+
+void WebBackend::stop_voice(size_t i) {
+    web_audio_stop(m_voices[i].id);
+    m_voices.erase(m_voices.begin() + std::ptrdiff_t(i));
+}
+
+int WebBackend::play_sound(int index, bool loop, int priority) {
+    Sound* s = sound(index);
+    if (!s || !make_pcm(index)) return -1;
+    drop_finished();
+    if (m_voices.size() >= k_voice_cap) {
+        size_t lowest = 0;
+        for (size_t i = 1; i < m_voices.size(); ++i)
+            if (m_voices[i].priority < m_voices[lowest].priority) lowest = i;
+        if (m_voices[lowest].priority > priority) return -1;  // everything playing matters more
+        stop_voice(lowest);
+    }
+    Voice v;
+    v.id = m_next_voice++;
+    v.sound = index;
+    v.priority = priority;
+    v.loop = loop;
+    v.since_ms = emscripten_get_now();
+    v.rate = s->pitch;
+    m_voices.push_back(v);
+    web_audio_start(v.id, index, loop ? 1 : 0, v.rate);
+    return v.id;
+}
+
+void WebBackend::stop_sound(int index) {
+    for (size_t i = m_voices.size(); i-- > 0;)
+        if (m_voices[i].sound == index) stop_voice(i);
+}
+
+void WebBackend::stop_all_sounds() {
+    while (!m_voices.empty()) stop_voice(m_voices.size() - 1);
+}
+
+bool WebBackend::is_sound_playing(int index) {
+    drop_finished();
+    return std::any_of(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.sound == index; });
+}
+
+void WebBackend::set_sound_gain(int index, double gain) {
+    Sound* s = sound(index);
+    if (!s) return;
+    s->gain = std::clamp(gain, 0.0, 1.0);
+    web_audio_sound_gain(index, s->gain);
+}
+
+void WebBackend::set_sound_pitch(int index, double pitch) {
+    Sound* s = sound(index);
+    if (!s || !(pitch > 0)) return;
+    s->pitch = pitch;
+    double now = emscripten_get_now();
+    for (Voice& v : m_voices) {
+        if (v.sound != index) continue;
+        v.position_s += (now - v.since_ms) / 1000.0 * v.rate;
+        v.since_ms = now;
+        v.rate = pitch;
+        web_audio_voice_rate(v.id, pitch);
+    }
+}
+
+void WebBackend::set_master_gain(double gain) { web_audio_master(std::clamp(gain, 0.0, 1.0)); }
+
+// ---- Page bridge -----------------------------------------------------------------------
+
+void WebBackend::page_define(const std::string& name, const std::vector<std::string>& params,
+                             const std::string& body) {
+    std::string joined;
+    for (size_t i = 0; i < params.size(); ++i) {
+        if (i) joined += '\n';
+        joined += params[i];
+    }
+    web_page_define(name.c_str(), joined.c_str(), body.c_str());
+}
+
+double WebBackend::page_call(const std::string& name, const std::vector<double>& args) {
+    return web_page_call(name.c_str(), args.data(), int(args.size()));
+}
+
+void WebBackend::page_run(const std::string& script) { web_page_run(script.c_str()); }
+
+void WebBackend::page_set_value(const std::string& name, double value) { web_page_set_value(name.c_str(), value); }
+
+// ---- Portal ------------------------------------------------------------------------------
+
+void WebBackend::portal_call(PortalOp op) { web_portal_call(int(op)); }
+
+void WebBackend::poll_portal(std::vector<PortalAnswer>& out) {
+    auto text = take_string(web_portal_take());
+    if (!text) return;
+    nlohmann::json answers = nlohmann::json::parse(*text, nullptr, false);
+    if (!answers.is_array()) return;
+    for (const auto& a : answers) {
+        if (!a.is_object() || !a.contains("op") || !a["op"].is_number_integer()) continue;
+        int op = a["op"].get<int>();
+        if (op < 0 || op > int(PortalOp::gameplay_stop)) continue;
+        PortalAnswer answer;
+        answer.op = PortalOp(op);
+        answer.watched = a.value("watched", false);
+        answer.kind = a.contains("kind") && a["kind"].is_string() ? a["kind"].get<std::string>() : "";
+        out.push_back(std::move(answer));
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,103 @@
+// The browser backend: WebGL drawing, Web Audio, DOM input and gamepads,
+// localStorage files, the page bridge and the portal, over the page script in
+// runtime/web/web_library.js. Assets come from the downloaded pack.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/assets.h"
+#include "runtime/backend.h"
+#include "runtime/web/asset_pack.h"
+#include "runtime/web/web_renderer.h"
+
+namespace rt {
+
+class WebBackend final : public Backend {
+public:
+    // Takes the opened pack; the canvas is found by CSS selector.
+    WebBackend(AssetPack pack, const char* canvas_selector);
+
+    // True once the atlas pages are decoded and the first frame may be drawn.
+    bool ready();
+    // Makes the PCM of sounds registered but not yet made, within a time budget (idle frames).
+    void synthesise_pending(double budget_ms);
+    // Draw calls of the last drawn frame.
+    int draw_calls() const { return m_renderer.draw_calls(); }
+    // Where the canvas is: drawing-buffer size (device px), top-left in the window (CSS px).
+    struct CanvasRect { int width = 0, height = 0; double left = 0, top = 0; };
+    CanvasRect canvas_rect();
+
+    // ---- Backend
+    double now_ms() override;
+    OsKind os_kind() override;
+    std::string language() override;
+    void open_url(const std::string& url) override;
+    void end_game() override;
+    int display_width() override;
+    int display_height() override;
+    int window_width() override;
+    int window_height() override;
+    double device_pixel_ratio() override;
+    void set_canvas_size(int w, int h) override;
+    void set_canvas_position(double left, double top) override;
+    std::optional<std::string> load_file(const std::string& name) override;
+    bool save_file(const std::string& name, const std::string& data) override;
+    bool remove_file(const std::string& name) override;
+    std::optional<std::string> read_asset(const std::string& path) override;
+    void poll_input(std::vector<InputEvent>& out, PadState pads[4]) override;
+    void present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands) override;
+    void register_sound(int sound, const SoundDef& def) override;
+    int play_sound(int sound, bool loop, int priority) override;
+    void stop_sound(int sound) override;
+    void stop_all_sounds() override;
+    bool is_sound_playing(int sound) override;
+    void set_sound_gain(int sound, double gain) override;
+    void set_sound_pitch(int sound, double pitch) override;
+    void set_master_gain(double gain) override;
+    void page_define(const std::string& name, const std::vector<std::string>& params,
+                     const std::string& body) override;
+    double page_call(const std::string& name, const std::vector<double>& args) override;
+    void page_run(const std::string& script) override;
+    void page_set_value(const std::string& name, double value) override;
+    void portal_call(PortalOp op) override;
+    void poll_portal(std::vector<PortalAnswer>& out) override;
+
+private:
+    // A voice's place in its sound is tracked here, so that "is it playing"
+    // answers the same whether or not the browser lets us make sound yet.
+    struct Voice {
+        int id = 0, sound = -1, priority = 0;
+        bool loop = false;
+        double position_s = 0;  // buffer seconds played up to `since_ms`
+        double since_ms = 0;
+        double rate = 1;
+    };
+    struct Sound {
+        SoundDef def;
+        double length_s = 0;  // of the made PCM; the definition's duration until then
+        double gain = 1, pitch = 1;
+        bool made = false, failed = false;
+    };
+
+    Sound* sound(int index);
+    bool make_pcm(int index);
+    bool finished(const Voice& v, double now) const;
+    void drop_finished();
+    void stop_voice(size_t i);
+
+    AssetPack m_pack;
+    WebRenderer m_renderer;
+    bool m_ready = false;
+    std::vector<double> m_event_buffer;
+    double m_pad_buffer[4 * 21] = {};
+
+    std::vector<Sound> m_sounds;
+    std::vector<Voice> m_voices;
+    int m_next_voice = 1;
+    size_t m_next_to_make = 0;
+};
+
+}  // namespace rt

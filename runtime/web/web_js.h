@@ -1,0 +1,65 @@
+// The browser functions of runtime/web/web_library.js, as C++ sees them.
+// Strings returned as char* are malloc'd by the browser side; the caller frees them.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// Set-up: the canvas by CSS selector; starts listening for input.
+void web_init(const char* canvas_selector);
+
+// Platform
+double web_now_ms();  // wall clock, ms since the Unix epoch
+int web_os_kind();
+char* web_language();
+void web_open_url(const char* url);
+int web_display_width();
+int web_display_height();
+int web_window_width();
+int web_window_height();
+double web_device_pixel_ratio();
+
+// Canvas: the game's own sizing (which ends the page's automatic fit), the fit, the buffer size.
+void web_set_canvas_size(int w, int h);
+void web_set_canvas_position(double left, double top);
+void web_fit_canvas(int game_w, int game_h);
+// Drawing-buffer width, height (device px) and left, top in the window (CSS px).
+void web_canvas_rect(double* out);
+int web_canvas_width();
+int web_canvas_height();
+
+// Storage (localStorage with an in-memory copy)
+char* web_storage_load(const char* name);
+int web_storage_save(const char* name, const char* data, int size);
+int web_storage_remove(const char* name);
+
+// Input: up to max events of 4 doubles (kind, index, x, y); pads: 4 x 21 doubles.
+int web_input_take(double* out, int max);
+void web_pads_poll(double* out);
+
+// Audio: mono float PCM per sound; voices by id.
+void web_audio_register(int sound, const float* pcm, int count, int rate);
+void web_audio_start(int voice, int sound, int loop, double rate);
+void web_audio_stop(int voice);
+void web_audio_voice_rate(int voice, double rate);
+void web_audio_sound_gain(int sound, double gain);
+void web_audio_master(double gain);
+int web_audio_running();
+
+// Page bridge: parameter names joined by '\n'.
+void web_page_define(const char* name, const char* params, const char* body);
+double web_page_call(const char* name, const double* args, int count);
+void web_page_run(const char* script);
+void web_page_set_value(const char* name, double value);
+
+// Portal: answers as a JSON array [{op, watched, kind}], or null when none arrived.
+void web_portal_call(int op);
+char* web_portal_take();
+
+// Images: decode a PNG into the top-left of a GL texture; state 0 busy, 1 done, -1 failed.
+void web_image_upload(unsigned texture, const uint8_t* data, int size);
+int web_image_state(unsigned texture);
+
+// The first frame is drawn.
+void web_first_frame();
+}

@@ -1,0 +1,556 @@
+// Browser half of the web backend (linked with --js-library): DOM input, Web
+// Audio, localStorage, the page bridge, the portal hand-off, canvas sizing and
+// image decoding for the renderer. Nothing here calls into the program: what
+// the browser reports is queued and taken by the C++ side once per frame, so
+// the runtime sees every event at a known point of its frame.
+
+var LibraryBrixoWeb = {
+  $BW__deps: ['$GL'],
+  $BW: {
+    canvas: null,
+    started: false,
+
+    // ---- Input --------------------------------------------------------------
+    // Event kinds, in the order of rt::InputEvent::Kind.
+    KEY_DOWN: 0, KEY_UP: 1, TOUCH_DOWN: 2, TOUCH_MOVE: 3, TOUCH_UP: 4,
+    MOUSE_DOWN: 5, MOUSE_UP: 6, MOUSE_MOVE: 7, MOUSE_LEAVE: 8, PAD_CONNECTED: 9, PAD_DISCONNECTED: 10,
+    events: [],            // flat: kind, index, x, y
+    keysDown: {},          // classic key code -> true
+    mouseMask: 0,          // bit 0 left, bit 1 right
+    touchSlots: [null, null, null, null],  // pointerId per touch point
+    padKnown: [false, false, false, false],
+
+    // Keys the browser would use to scroll or navigate while the game plays.
+    blockedKeys: { 8: 1, 9: 1, 32: 1, 33: 1, 34: 1, 35: 1, 36: 1, 37: 1, 38: 1, 39: 1, 40: 1 },
+    // Fallback for browsers that leave keyCode 0.
+    codeKeys: { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Space: 32, Enter: 13,
+                NumpadEnter: 13, Escape: 27, Backspace: 8, Tab: 9, ShiftLeft: 16, ShiftRight: 16,
+                ControlLeft: 17, ControlRight: 17, AltLeft: 18, AltRight: 18, PageUp: 33,
+                PageDown: 34, End: 35, Home: 36, Delete: 46, Insert: 45 },
+
+    push: function (kind, index, x, y) { BW.events.push(kind, index, x || 0, y || 0); },
+
+    keyCode: function (e) {
+      var k = e.keyCode | 0;
+      if (k > 0) return k;
+      var c = e.code || '';
+      if (BW.codeKeys[c]) return BW.codeKeys[c];
+      if (/^Key[A-Z]$/.test(c)) return c.charCodeAt(3);
+      if (/^Digit[0-9]$/.test(c)) return c.charCodeAt(5);
+      if (/^F([1-9]|1[0-2])$/.test(c)) return 111 + parseInt(c.substring(1), 10);
+      return 0;
+    },
+
+    // True while the game, not a form field of the page, has the keyboard.
+    gameHasFocus: function () {
+      var a = document.activeElement;
+      if (!a || a === document.body || a === BW.canvas || a === document.documentElement) return true;
+      var tag = a.tagName;
+      return !(tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || a.isContentEditable);
+    },
+
+    // Pointer position in window device pixels: the canvas's top-left corner at
+    // its CSS position times the pixel ratio, and drawing-buffer pixels inside
+    // it (web_canvas_rect tells the runtime the same placement).
+    canvasPos: function (e) {
+      var c = BW.canvas, r = c.getBoundingClientRect(), dpr = window.devicePixelRatio || 1;
+      var sx = r.width > 0 ? c.width / r.width : 1, sy = r.height > 0 ? c.height / r.height : 1;
+      return [r.left * dpr + (e.clientX - r.left) * sx, r.top * dpr + (e.clientY - r.top) * sy];
+    },
+
+    mouseButtons: function (e, p) {
+      var mask = (e.buttons & 1) | ((e.buttons & 2) ? 2 : 0);
+      var changed = mask ^ BW.mouseMask;
+      for (var b = 0; b < 2; b++) {
+        if (changed & (1 << b)) BW.push((mask & (1 << b)) ? BW.MOUSE_DOWN : BW.MOUSE_UP, b, p[0], p[1]);
+      }
+      BW.mouseMask = mask;
+    },
+
+    touchSlot: function (id) { return BW.touchSlots.indexOf(id); },
+
+    releaseEverything: function () {
+      // A lost focus swallows the key-ups: release what we think is held.
+      for (var k in BW.keysDown) BW.push(BW.KEY_UP, k | 0);
+      BW.keysDown = {};
+      for (var b = 0; b < 2; b++) if (BW.mouseMask & (1 << b)) BW.push(BW.MOUSE_UP, b, 0, 0);
+      BW.mouseMask = 0;
+      for (var t = 0; t < 4; t++) {
+        if (BW.touchSlots[t] !== null) { BW.push(BW.TOUCH_UP, t, 0, 0); BW.touchSlots[t] = null; }
+      }
+    },
+
+    initInput: function () {
+      var c = BW.canvas;
+      window.addEventListener('keydown', function (e) {
+        BW.unlockAudio();
+        var k = BW.keyCode(e);
+        var focus = BW.gameHasFocus();
+        if (focus && BW.blockedKeys[k] && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
+        if (!focus || k <= 0 || k >= 256 || BW.keysDown[k]) return;
+        BW.keysDown[k] = true;
+        BW.push(BW.KEY_DOWN, k);
+      });
+      window.addEventListener('keyup', function (e) {
+        var k = BW.keyCode(e);
+        if (BW.gameHasFocus() && BW.blockedKeys[k]) e.preventDefault();
+        if (!BW.keysDown[k]) return;
+        delete BW.keysDown[k];
+        BW.push(BW.KEY_UP, k);
+      });
+      window.addEventListener('blur', BW.releaseEverything);
+
+      c.addEventListener('pointerdown', function (e) {
+        var p = BW.canvasPos(e);
+        if (e.pointerType === 'touch') {
+          var slot = BW.touchSlot(null);
+          if (slot < 0) return;  // only four touch points
+          BW.touchSlots[slot] = e.pointerId;
+          BW.push(BW.TOUCH_DOWN, slot, p[0], p[1]);
+        } else {
+          BW.mouseButtons(e, p);
+        }
+        try { c.setPointerCapture(e.pointerId); } catch (err) { /* released already */ }
+        if (document.activeElement !== c) c.focus({ preventScroll: true });
+        e.preventDefault();
+      });
+      c.addEventListener('pointermove', function (e) {
+        var p = BW.canvasPos(e);
+        if (e.pointerType === 'touch') {
+          var slot = BW.touchSlot(e.pointerId);
+          if (slot >= 0) BW.push(BW.TOUCH_MOVE, slot, p[0], p[1]);
+        } else {
+          BW.mouseButtons(e, p);  // a second button pressed while one is held arrives here
+          BW.push(BW.MOUSE_MOVE, 0, p[0], p[1]);
+        }
+      });
+      var up = function (e) {
+        var p = BW.canvasPos(e);
+        if (e.pointerType === 'touch') {
+          var slot = BW.touchSlot(e.pointerId);
+          if (slot >= 0) { BW.push(BW.TOUCH_UP, slot, p[0], p[1]); BW.touchSlots[slot] = null; }
+        } else if (e.type === 'pointercancel') {
+          BW.mouseButtons({ buttons: 0 }, p);
+        } else {
+          BW.mouseButtons(e, p);
+        }
+        BW.unlockAudio();
+      };
+      c.addEventListener('pointerup', up);
+      c.addEventListener('pointercancel', up);
+      c.addEventListener('pointerleave', function (e) {
+        if (e.pointerType !== 'touch') BW.push(BW.MOUSE_LEAVE, 0);
+      });
+      // Audio may only start inside these gestures on some browsers.
+      window.addEventListener('touchend', BW.unlockAudio, { passive: true });
+      window.addEventListener('pointerup', BW.unlockAudio);
+      // No menu on right click or long press, no double-tap zoom, no text selection.
+      c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      document.addEventListener('contextmenu', function (e) { if (e.target === c) e.preventDefault(); });
+      c.addEventListener('touchstart', function (e) { e.preventDefault(); }, { passive: false });
+      c.addEventListener('dblclick', function (e) { e.preventDefault(); });
+      // Pads appear to the poll below; listening makes some browsers expose them at all.
+      window.addEventListener('gamepadconnected', function () {});
+      window.addEventListener('gamepaddisconnected', function () {});
+    },
+
+    // ---- Audio ------------------------------------------------------------------
+    audio: { ctx: null, master: null, masterGain: 1, sounds: [], voices: {} },
+
+    audioRunning: function () { var a = BW.audio; return !!a.ctx && a.ctx.state === 'running'; },
+
+    // Creates the context on the first gesture (browsers refuse sound before one)
+    // and resumes it on every later gesture after a suspension.
+    unlockAudio: function () {
+      var a = BW.audio;
+      if (!BW.started) return;
+      if (!a.ctx) {
+        var Ctx = window.AudioContext || window.webkitAudioContext;
+        if (!Ctx) return;
+        try { a.ctx = new Ctx(); } catch (err) { console.warn('Web Audio unavailable:', err); return; }
+        a.master = a.ctx.createGain();
+        a.master.gain.value = a.masterGain;
+        a.master.connect(a.ctx.destination);
+        for (var i = 0; i < a.sounds.length; i++) if (a.sounds[i]) BW.soundNodes(a.sounds[i]);
+        a.ctx.onstatechange = BW.startWaitingLoops;
+        // A silent buffer played inside the gesture unlocks older iOS.
+        try {
+          var s = a.ctx.createBufferSource();
+          s.buffer = a.ctx.createBuffer(1, 1, 22050);
+          s.connect(a.ctx.destination);
+          s.start(0);
+        } catch (err) { /* nothing to unlock */ }
+      }
+      if (a.ctx.state !== 'running' && !document.hidden) a.ctx.resume().then(BW.startWaitingLoops, function () {});
+      BW.startWaitingLoops();
+    },
+
+    soundNodes: function (s) {
+      var a = BW.audio;
+      if (s.gainNode || !a.ctx) return;
+      s.gainNode = a.ctx.createGain();
+      s.gainNode.gain.value = s.gain;
+      s.gainNode.connect(a.master);
+    },
+
+    soundBuffer: function (s) {
+      var a = BW.audio;
+      if (!s.buffer && s.pcm && a.ctx) {
+        s.buffer = a.ctx.createBuffer(1, Math.max(1, s.pcm.length), s.rate);
+        s.buffer.getChannelData(0).set(s.pcm);
+      }
+      return s.buffer;
+    },
+
+    startVoice: function (id, v) {
+      var a = BW.audio, s = a.sounds[v.sound];
+      if (!s || !a.ctx || v.src) return;
+      var buffer = BW.soundBuffer(s);
+      if (!buffer) return;
+      BW.soundNodes(s);
+      var src = a.ctx.createBufferSource();
+      src.buffer = buffer;
+      src.loop = v.loop;
+      src.playbackRate.value = v.rate;
+      src.connect(s.gainNode);
+      src.onended = function () { if (a.voices[id] === v && !v.loop) delete a.voices[id]; };
+      v.src = src;
+      src.start(0);
+    },
+
+    // Loops asked for before sound was allowed start once it is.
+    startWaitingLoops: function () {
+      if (!BW.audioRunning()) return;
+      var vs = BW.audio.voices;
+      for (var id in vs) if (vs[id].loop && !vs[id].src) BW.startVoice(id, vs[id]);
+    },
+
+    stopVoice: function (id) {
+      var v = BW.audio.voices[id];
+      if (!v) return;
+      delete BW.audio.voices[id];
+      if (v.src) {
+        try { v.src.stop(0); } catch (err) { /* never started */ }
+        v.src.disconnect();
+      }
+    },
+
+    // ---- Storage ----------------------------------------------------------------
+    // One localStorage entry per file. The copy in memory is the truth for the
+    // game; a write the browser refuses stays dirty and is tried again on page hide.
+    storagePrefix: 'super_brixo/',
+    files: {},
+    dirty: {},
+    storage: function () {
+      try { return window.localStorage; } catch (err) { return null; }
+    },
+    writeFile: function (name) {
+      var ls = BW.storage();
+      try {
+        if (!ls) throw new Error('localStorage is not available');
+        if (BW.files[name] === null) ls.removeItem(BW.storagePrefix + name);
+        else ls.setItem(BW.storagePrefix + name, BW.files[name]);
+        delete BW.dirty[name];
+        return true;
+      } catch (err) {
+        if (!BW.dirty[name]) console.warn('Could not store "' + name + '"; keeping it in memory:', err && err.message);
+        BW.dirty[name] = true;
+        return false;
+      }
+    },
+    flushFiles: function () {
+      for (var name in BW.dirty) BW.writeFile(name);
+    },
+
+    // ---- Page bridge ------------------------------------------------------------
+    pageFns: {},
+    pageValues: {},
+
+    // ---- Portal -----------------------------------------------------------------
+    portalAnswers: [],
+
+    // ---- Canvas -----------------------------------------------------------------
+    gameFits: false,   // true once the game sizes and places the canvas itself
+    fitKey: '',
+
+    // ---- Images -----------------------------------------------------------------
+    images: {},        // texture id -> 0 decoding, 1 uploaded, -1 failed
+
+    decodeImage: function (bytes) {
+      var blob = new Blob([bytes], { type: 'image/png' });
+      var viaElement = function () {
+        return new Promise(function (resolve, reject) {
+          var url = URL.createObjectURL(blob), img = new Image();
+          img.onload = function () { URL.revokeObjectURL(url); resolve(img); };
+          img.onerror = function () { URL.revokeObjectURL(url); reject(new Error('image decode failed')); };
+          img.src = url;
+        });
+      };
+      if (typeof createImageBitmap !== 'function') return viaElement();
+      return createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' })
+        .catch(viaElement);
+    },
+  },
+
+  web_init__deps: ['$BW'],
+  web_init: function (selector) {
+    BW.canvas = document.querySelector(UTF8ToString(selector));
+    BW.started = true;
+    BW.initInput();
+    var hidden = function () {
+      BW.flushFiles();
+      if (BW.audio.ctx && BW.audio.ctx.state === 'running') BW.audio.ctx.suspend();
+    };
+    window.addEventListener('pagehide', hidden);
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) hidden();
+      else if (BW.audio.ctx && BW.audio.ctx.state === 'suspended') BW.audio.ctx.resume().then(BW.startWaitingLoops, function () {});
+    });
+    BW.canvas.addEventListener('webglcontextlost', function (e) { e.preventDefault(); });
+  },
+
+  // ---- Platform -----------------------------------------------------------------
+  web_now_ms: function () { return Date.now(); },
+
+  web_os_kind: function () {
+    // rt::OsKind: windows 0, macos 1, linux_os 2, ios 3, android 4, tvos 5
+    var ua = navigator.userAgent || '';
+    if (/AppleTV|tvOS/i.test(ua)) return 5;
+    if (/iPhone|iPad|iPod/i.test(ua)) return 3;
+    // iPadOS reports itself as a Mac; only the touch screen tells it apart.
+    if (/Macintosh/i.test(ua) && navigator.maxTouchPoints > 1) return 3;
+    if (/Android/i.test(ua)) return 4;
+    if (/Windows/i.test(ua)) return 0;
+    if (/Mac OS X|Macintosh/i.test(ua)) return 1;
+    return 2;
+  },
+
+  web_language: function () {
+    var tag = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
+    var primary = String(tag).split(/[-_]/)[0].toLowerCase();
+    if (primary === 'nb' || primary === 'nn') primary = 'no';
+    return allocateUTF8(primary || 'en');
+  },
+
+  web_open_url: function (url) {
+    var u = UTF8ToString(url);
+    if (!/^https?:\/\//i.test(u)) return;
+    window.open(u, '_blank', 'noopener,noreferrer');
+  },
+
+  web_display_width: function () { return (window.screen && screen.width) || window.innerWidth; },
+  web_display_height: function () { return (window.screen && screen.height) || window.innerHeight; },
+  web_window_width: function () { return window.innerWidth; },
+  web_window_height: function () { return window.innerHeight; },
+  web_device_pixel_ratio: function () { return window.devicePixelRatio || 1; },
+
+  // ---- Canvas -------------------------------------------------------------------
+  web_set_canvas_size: function (w, h) {
+    BW.gameFits = true;
+    if (BW.canvas.width !== w) BW.canvas.width = w;
+    if (BW.canvas.height !== h) BW.canvas.height = h;
+  },
+  web_set_canvas_position: function (left, top) {
+    BW.gameFits = true;
+    BW.canvas.style.left = left + 'px';
+    BW.canvas.style.top = top + 'px';
+  },
+  // Drawing-buffer size and CSS position in the window: 4 doubles.
+  web_canvas_rect: function (out) {
+    var c = BW.canvas, r = c.getBoundingClientRect(), o = out >> 3;
+    HEAPF64[o] = c.width;
+    HEAPF64[o + 1] = c.height;
+    HEAPF64[o + 2] = r.left;
+    HEAPF64[o + 3] = r.top;
+  },
+  web_canvas_width: function () { return BW.canvas.width; },
+  web_canvas_height: function () { return BW.canvas.height; },
+
+  // Until the game places the canvas itself: fill the window at the game's
+  // aspect, centred, with a drawing buffer of whole device pixels.
+  web_fit_canvas: function (gameW, gameH) {
+    if (BW.gameFits || gameW <= 0 || gameH <= 0) return;
+    var iw = window.innerWidth, ih = window.innerHeight, dpr = window.devicePixelRatio || 1;
+    var key = iw + 'x' + ih + '@' + dpr + ':' + gameW + 'x' + gameH;
+    if (key === BW.fitKey) return;
+    BW.fitKey = key;
+    var scale = Math.min(iw / gameW, ih / gameH);
+    var bw = Math.max(1, Math.round(gameW * scale * dpr)), bh = Math.max(1, Math.round(gameH * scale * dpr));
+    var c = BW.canvas;
+    c.width = bw;
+    c.height = bh;
+    c.style.width = (bw / dpr) + 'px';
+    c.style.height = (bh / dpr) + 'px';
+    c.style.left = Math.floor((iw - bw / dpr) / 2) + 'px';
+    c.style.top = Math.floor((ih - bh / dpr) / 2) + 'px';
+  },
+
+  // ---- Storage ------------------------------------------------------------------
+  web_storage_load: function (name) {
+    var n = UTF8ToString(name);
+    if (!(n in BW.files)) {
+      var ls = BW.storage(), text = null;
+      try { text = ls ? ls.getItem(BW.storagePrefix + n) : null; } catch (err) {
+        console.warn('Could not read "' + n + '":', err && err.message);
+      }
+      BW.files[n] = text;
+    }
+    return BW.files[n] === null ? 0 : allocateUTF8(BW.files[n]);
+  },
+  web_storage_save: function (name, data, size) {
+    var n = UTF8ToString(name);
+    BW.files[n] = UTF8ToString(data, size);
+    BW.writeFile(n);
+    return 1;  // the game carries on with the copy in memory either way
+  },
+  web_storage_remove: function (name) {
+    var n = UTF8ToString(name);
+    var existed = (n in BW.files) ? BW.files[n] !== null : true;
+    BW.files[n] = null;
+    BW.writeFile(n);
+    return existed ? 1 : 0;
+  },
+
+  // ---- Input --------------------------------------------------------------------
+  // Copies up to max queued events (4 doubles each) and returns how many.
+  web_input_take: function (out, max) {
+    var n = Math.min(max, BW.events.length / 4), base = out >> 3;
+    for (var i = 0; i < n * 4; i++) HEAPF64[base + i] = BW.events[i];
+    BW.events.splice(0, n * 4);
+    return n;
+  },
+
+  // Four pads, 21 doubles each: connected, 16 buttons, 4 axes.
+  web_pads_poll: function (out) {
+    var pads = [];
+    try { pads = navigator.getGamepads ? navigator.getGamepads() : []; } catch (err) { pads = []; }
+    var base = out >> 3;
+    for (var i = 0; i < 4; i++) {
+      var p = pads && pads[i], o = base + i * 21;
+      var on = !!(p && p.connected !== false);
+      if (on !== BW.padKnown[i]) {
+        BW.padKnown[i] = on;
+        BW.push(on ? BW.PAD_CONNECTED : BW.PAD_DISCONNECTED, i);
+      }
+      HEAPF64[o] = on ? 1 : 0;
+      for (var b = 0; b < 16; b++) {
+        var btn = on && p.buttons[b];
+        HEAPF64[o + 1 + b] = btn && (btn.pressed || btn.value > 0.5) ? 1 : 0;
+      }
+      for (var x = 0; x < 4; x++) HEAPF64[o + 17 + x] = on && p.axes.length > x ? p.axes[x] : 0;
+    }
+  },
+
+  // ---- Audio --------------------------------------------------------------------
+  web_audio_register: function (sound, pcm, count, rate) {
+    var a = BW.audio;
+    a.sounds[sound] = { pcm: HEAPF32.slice(pcm >> 2, (pcm >> 2) + count), rate: rate,
+                        buffer: null, gainNode: null, gain: a.sounds[sound] ? a.sounds[sound].gain : 1 };
+    if (a.ctx) BW.soundNodes(a.sounds[sound]);
+  },
+  web_audio_start: function (voice, sound, loop, rate) {
+    var v = { sound: sound, loop: !!loop, rate: rate, src: null };
+    BW.audio.voices[voice] = v;
+    // A one-shot asked for while sound is not allowed would only play late.
+    if (BW.audioRunning() || (loop && BW.audio.ctx)) BW.startVoice(voice, v);
+    else if (!loop) delete BW.audio.voices[voice];
+  },
+  web_audio_stop: function (voice) { BW.stopVoice(voice); },
+  web_audio_voice_rate: function (voice, rate) {
+    var v = BW.audio.voices[voice];
+    if (!v) return;
+    v.rate = rate;
+    if (v.src) v.src.playbackRate.value = rate;
+  },
+  web_audio_sound_gain: function (sound, gain) {
+    var s = BW.audio.sounds[sound];
+    if (!s) BW.audio.sounds[sound] = s = { pcm: null, rate: 44100, buffer: null, gainNode: null, gain: gain };
+    s.gain = gain;
+    if (s.gainNode) s.gainNode.gain.value = gain;
+  },
+  web_audio_master: function (gain) {
+    BW.audio.masterGain = gain;
+    if (BW.audio.master) BW.audio.master.gain.value = gain;
+  },
+  web_audio_running: function () { return BW.audioRunning() ? 1 : 0; },
+
+  // ---- Page bridge -----------------------------------------------------------------
+  web_page_define: function (name, params, body) {
+    var n = UTF8ToString(name), p = UTF8ToString(params);
+    var names = p.length ? p.split('\n') : [];
+    try {
+      BW.pageFns[n] = new Function(...names, UTF8ToString(body));
+    } catch (err) {
+      console.error('Page function "' + n + '" does not compile:', err);
+    }
+  },
+  web_page_call: function (name, args, count) {
+    var n = UTF8ToString(name), fn = BW.pageFns[n];
+    if (!fn) return 0;
+    var list = [];
+    for (var i = 0; i < count; i++) list.push(HEAPF64[(args >> 3) + i]);
+    var r;
+    try { r = fn.apply(null, list); } catch (err) {
+      console.error('Page function "' + n + '" failed:', err);
+      return 0;
+    }
+    if (typeof r === 'boolean') return r ? 1 : 0;
+    r = Number(r);
+    return isFinite(r) ? r : 0;
+  },
+  web_page_run: function (script) {
+    try { (new Function(UTF8ToString(script)))(); } catch (err) {
+      console.error('Page script failed:', err);
+    }
+  },
+  web_page_set_value: function (name, value) { BW.pageValues[UTF8ToString(name)] = value; },
+
+  // ---- Portal -----------------------------------------------------------------------
+  // The page's portal module (web/portal.js, handed over as Module.portal)
+  // answers each break exactly once, later; answers wait here for the poll.
+  web_portal_call: function (op) {
+    var deliver = function (watched, kind) {
+      BW.portalAnswers.push({ op: op, watched: !!watched, kind: String(kind || '') });
+    };
+    if (Module['portal']) Module['portal'].call(op, deliver);
+    else if (op <= 3) setTimeout(function () { deliver(false, op === 0 ? '' : 'RewardedBreak'); }, 0);
+  },
+  web_portal_take: function () {
+    if (!BW.portalAnswers.length) return 0;
+    var text = JSON.stringify(BW.portalAnswers);
+    BW.portalAnswers = [];
+    return allocateUTF8(text);
+  },
+
+  // ---- Images ------------------------------------------------------------------------
+  // Decodes a PNG with the browser and uploads it into the top-left corner of
+  // an existing texture. State: web_image_state.
+  web_image_upload: function (texture, data, size) {
+    var bytes = HEAPU8.slice(data, data + size);
+    BW.images[texture] = 0;
+    BW.decodeImage(bytes).then(function (img) {
+      var gl = GLctx, tex = GL.textures[texture];
+      if (!gl || !tex) { BW.images[texture] = -1; return; }
+      gl.bindTexture(gl.TEXTURE_2D, tex);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+      gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, gl.RGBA, gl.UNSIGNED_BYTE, img);
+      gl.bindTexture(gl.TEXTURE_2D, null);
+      if (img.close) img.close();
+      BW.images[texture] = 1;
+    }, function (err) {
+      console.error('Atlas page could not be decoded:', err);
+      BW.images[texture] = -1;
+    });
+  },
+  web_image_state: function (texture) { var s = BW.images[texture]; return s === undefined ? -1 : s; },
+
+  // ---- Page hand-off -------------------------------------------------------------------
+  // Tells the page that the first frame is on the canvas (it drops its loading screen).
+  web_first_frame: function () {
+    if (Module['onFirstFrame']) Module['onFirstFrame']();
+  },
+};
+
+autoAddDeps(LibraryBrixoWeb, '$BW');
+mergeInto(LibraryManager.library, LibraryBrixoWeb);

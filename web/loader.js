@@ -1,0 +1,221 @@
+// Loads the game: downloads the program (game.js, game.wasm) and the asset
+// pack (game.pak) with real progress, draws the loading screen meanwhile, then
+// starts the program with the pack. The loading screen asks the loading-bar
+// function named below for its colours, sizes and image rectangle.
+//
+// Page-address flags: ?test=1 exposes a read-only state query for the browser
+// tests (window.brixo_test) and loads their test rooms; ?dev=1 turns the
+// game's developer setting on. Without them the page exposes nothing.
+'use strict';
+
+(function () {
+  var k_loadbar_function = 'imgloadbar';
+  var k_loading_image = 'loading_strip.png';
+  // Used for the bar while a server sends no length.
+  var k_size_guess = 1000000;
+
+  var params = new URLSearchParams(window.location.search);
+  var flags = { test: params.get('test') === '1', dev: params.get('dev') === '1' };
+
+  // ---- Loading screen ------------------------------------------------------
+
+  var screen = {
+    canvas: document.getElementById('loading_screen'),
+    image: null,
+    progress: 0,
+    total: 1,
+    message: '',
+    running: true,
+  };
+
+  var image = new Image();
+  image.onload = function () { screen.image = image; };
+  image.src = k_loading_image;
+
+  function cssColour(value, fallback) {
+    if (typeof value === 'number' && isFinite(value)) {
+      var c = value & 0xFFFFFF;
+      return 'rgb(' + (c & 255) + ',' + ((c >> 8) & 255) + ',' + ((c >> 16) & 255) + ')';
+    }
+    return typeof value === 'string' && value ? value : fallback;
+  }
+
+  function number(value, fallback) {
+    return typeof value === 'number' && isFinite(value) ? value : fallback;
+  }
+
+  function drawLoadingScreen() {
+    if (!screen.running) return;
+    var c = screen.canvas, dpr = window.devicePixelRatio || 1;
+    var cw = Math.max(1, Math.round(window.innerWidth * dpr)), ch = Math.max(1, Math.round(window.innerHeight * dpr));
+    if (c.width !== cw) c.width = cw;
+    if (c.height !== ch) c.height = ch;
+    var ctx = c.getContext('2d');
+    var img = screen.image, iw = img ? img.naturalWidth : 0, ih = img ? img.naturalHeight : 0;
+    var hook = window[k_loadbar_function];
+    var ask = function (key) {
+      if (typeof hook !== 'function') return undefined;
+      try { return hook(key, screen.progress, screen.total, cw, ch, iw, ih); } catch (err) { return undefined; }
+    };
+    // Everything below is in CSS pixels.
+    ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+    var w = cw / dpr, h = ch / dpr;
+    ctx.fillStyle = cssColour(ask('background_color'), '#000');
+    ctx.fillRect(0, 0, w, h);
+
+    var barW = Math.min(w, number(ask('bar_width'), w * 0.6));
+    var barH = number(ask('bar_height'), 20);
+    var border = number(ask('bar_border_width'), 2);
+    var offset = number(ask('bar_offset'), 10);
+
+    // A rectangle of zero width or height reaches to the image's right or bottom edge.
+    var sx = 0, sy = 0, sw = iw, sh = ih;
+    var rect = ask('image_rect');
+    if (img && rect && rect.length === 4) {
+      sx = Math.max(0, Math.min(iw - 1, number(rect[0], 0)));
+      sy = Math.max(0, Math.min(ih - 1, number(rect[1], 0)));
+      sw = number(rect[2], 0) > 0 ? Math.min(rect[2], iw - sx) : iw - sx;
+      sh = number(rect[3], 0) > 0 ? Math.min(rect[3], ih - sy) : ih - sy;
+    }
+    var imageH = img ? sh : 0;
+    var top = (h - imageH - offset - barH) / 2;
+    if (img && sw > 0 && sh > 0) ctx.drawImage(img, sx, sy, sw, sh, Math.round((w - sw) / 2), Math.round(top), sw, sh);
+
+    var bx = Math.round((w - barW) / 2), by = Math.round(top + imageH + offset);
+    ctx.fillStyle = cssColour(ask('bar_border_color'), '#fff');
+    ctx.fillRect(bx - border, by - border, barW + 2 * border, barH + 2 * border);
+    ctx.fillStyle = cssColour(ask('bar_background_color'), '#333');
+    ctx.fillRect(bx, by, barW, barH);
+    ctx.fillStyle = cssColour(ask('bar_foreground_color'), '#fff');
+    ctx.fillRect(bx, by, barW * Math.max(0, Math.min(1, screen.progress / screen.total)), barH);
+
+    if (screen.message) {
+      ctx.fillStyle = '#fff';
+      ctx.font = '18px sans-serif';
+      ctx.textAlign = 'center';
+      ctx.fillText(screen.message, w / 2, by + barH + 40);
+    }
+    window.requestAnimationFrame(drawLoadingScreen);
+  }
+
+  function hideLoadingScreen() {
+    screen.running = false;
+    screen.canvas.style.display = 'none';
+  }
+
+  function fail(text, err) {
+    console.error(text, err || '');
+    screen.message = 'The game could not be loaded. Please reload the page.';
+  }
+
+  // ---- Downloads -------------------------------------------------------------
+
+  // Fetches one file as bytes, reporting bytes as they arrive.
+  function download(url, onBytes) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+      var encoded = response.headers.get('Content-Encoding');
+      var length = encoded ? 0 : parseInt(response.headers.get('Content-Length') || '0', 10);
+      onBytes(0, length || k_size_guess);
+      if (!response.body || !response.body.getReader) {
+        return response.arrayBuffer().then(function (b) { onBytes(b.byteLength, b.byteLength); return new Uint8Array(b); });
+      }
+      var reader = response.body.getReader(), chunks = [], received = 0;
+      var pump = function () {
+        return reader.read().then(function (r) {
+          if (r.done) {
+            var all = new Uint8Array(received), at = 0;
+            chunks.forEach(function (ch) { all.set(ch, at); at += ch.length; });
+            onBytes(received, received);
+            return all;
+          }
+          chunks.push(r.value);
+          received += r.value.length;
+          onBytes(received, Math.max(length || k_size_guess, received));
+          return pump();
+        });
+      };
+      return pump();
+    });
+  }
+
+  function downloadAll(urls) {
+    var got = urls.map(function () { return 0; }), want = urls.map(function () { return 0; });
+    return Promise.all(urls.map(function (url, i) {
+      return download(url, function (received, total) {
+        got[i] = received;
+        want[i] = total;
+        screen.progress = got.reduce(function (a, b) { return a + b; }, 0);
+        screen.total = Math.max(1, want.reduce(function (a, b) { return a + b; }, 0));
+      });
+    }));
+  }
+
+  function loadScript(bytes) {
+    return new Promise(function (resolve, reject) {
+      var url = URL.createObjectURL(new Blob([bytes], { type: 'text/javascript' }));
+      var s = document.createElement('script');
+      s.onload = function () { URL.revokeObjectURL(url); resolve(); };
+      s.onerror = function () { URL.revokeObjectURL(url); reject(new Error('game.js does not load')); };
+      s.src = url;
+      document.body.appendChild(s);
+    });
+  }
+
+  function copyIn(module, bytes) {
+    if (!bytes || !bytes.length) return 0;
+    var ptr = module._malloc(bytes.length);
+    module.HEAPU8.set(bytes, ptr);
+    return ptr;
+  }
+
+  // ---- Start -----------------------------------------------------------------
+
+  function exposeTestQuery(module) {
+    var read = function (fn) {
+      var ptr = fn();
+      return ptr ? JSON.parse(module.UTF8ToString(ptr)) : null;
+    };
+    window.brixo_test = Object.freeze({
+      state: function () { return read(module._brixo_state); },
+      stats: function () { return read(module._brixo_stats); },
+    });
+  }
+
+  function start(files) {
+    var wasmBytes = files[1], pak = files[2], testPak = files[3];
+    return loadScript(files[0]).then(function () {
+      return createGame({
+        portal: BrixoPortal,
+        onFirstFrame: function () {
+          if (window.performance && performance.mark) performance.mark('brixo-first-frame');
+          hideLoadingScreen();
+        },
+        instantiateWasm: function (imports, done) {
+          WebAssembly.instantiate(wasmBytes, imports).then(function (r) { done(r.instance, r.module); },
+            function (err) { fail('game.wasm does not start:', err); });
+          return {};
+        },
+        print: function (text) { console.log(text); },
+        printErr: function (text) { console.warn(text); },
+      });
+    }).then(function (module) {
+      var p = copyIn(module, pak), t = copyIn(module, testPak);
+      var bits = (flags.test ? 1 : 0) | (flags.dev ? 2 : 0);
+      // The program takes over both copies.
+      var room = flags.test && /^[a-z_0-9]{1,40}$/.test(params.get('room') || '') ? params.get('room') : '';
+      var roomPtr = module._malloc(room.length + 1);
+      for (var i = 0; i < room.length; i++) module.HEAPU8[roomPtr + i] = room.charCodeAt(i);
+      module.HEAPU8[roomPtr + room.length] = 0;
+      var rc = module._brixo_start(p, pak.length, t, testPak ? testPak.length : 0, bits, roomPtr);
+      module._free(roomPtr);
+      if (rc !== 0) { fail('The asset pack is damaged (' + rc + ')'); return; }
+      if (flags.test) exposeTestQuery(module);
+    });
+  }
+
+  window.requestAnimationFrame(drawLoadingScreen);
+  var urls = ['game.js', 'game.wasm', 'game.pak'];
+  if (flags.test) urls.push('test.pak');
+  downloadAll(urls).then(start).catch(function (err) { fail('Loading failed:', err); });
+})();

@@ -1,0 +1,131 @@
+// The web program. The page (web/loader.js) downloads the asset pack and
+// calls brixo_start with it; from then on every animation frame drives the
+// runtime's fixed time step: real time accumulates, as many steps run as the
+// room speed asks for (capped after a long pause such as a hidden tab), and
+// the frame is drawn once.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "runtime/runtime.h"
+#include "runtime/web/web_backend.h"
+#include "shell/game.h"
+#include "web/state_query.h"
+#include "web/test_rooms.h"
+
+namespace {
+
+constexpr int k_flag_test = 1;
+constexpr int k_flag_dev = 2;
+// Milliseconds per frame spent making sounds ahead of their first play.
+constexpr double k_sound_budget_ms = 3;
+// Frames the benchmark average covers.
+constexpr int k_timing_window = 600;
+
+struct App {
+    std::unique_ptr<rt::WebBackend> backend;
+    std::unique_ptr<rt::Runtime> runtime;
+    bool test = false;
+    bool started = false;
+    double last_time = 0;
+    std::string first_room;
+    // Timing of the last frames (test pages only).
+    double frame_ms[k_timing_window] = {};
+    int frames_timed = 0;
+    std::string reply;  // the last answer handed to the page
+};
+
+App* g_app = nullptr;
+
+EM_BOOL on_animation_frame(double time, void*) {
+    App& app = *g_app;
+    if (!app.backend->ready()) return EM_TRUE;
+    if (!app.started) {
+        app.started = true;
+        app.last_time = time;
+        if (!app.runtime->start(app.first_room)) rt::log_message("the first room does not start");
+        // Draw the first frame now rather than one step later.
+        app.runtime->run_frames(1);
+        return EM_TRUE;
+    }
+    auto canvas = app.backend->canvas_rect();
+    app.runtime->note_canvas(canvas.width, canvas.height, canvas.left, canvas.top);
+    double begin = emscripten_get_now();
+    app.runtime->tick(time - app.last_time);
+    double spent = emscripten_get_now() - begin;
+    app.last_time = time;
+    if (app.test) app.frame_ms[app.frames_timed++ % k_timing_window] = spent;
+    app.backend->synthesise_pending(k_sound_budget_ms);
+    return EM_TRUE;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game with the downloaded pack (and, on a test page, the test pack
+// and the room to start in, "" for the test room). Takes over both buffers.
+// 0 on success, 1 when the pack is damaged.
+EMSCRIPTEN_KEEPALIVE int brixo_start(uint8_t* pack, int pack_size, uint8_t* test_pack, int test_size, int flags,
+                                     const char* test_room) {
+    if (g_app) return 0;
+    std::string error;
+    auto opened = rt::AssetPack::open(pack, size_t(pack_size), &error);
+    std::free(pack);
+    if (!opened) {
+        rt::log_message("game.pak: " + error);
+        std::free(test_pack);
+        return 1;
+    }
+    bool test = (flags & k_flag_test) != 0;
+    if (test && test_pack) {
+        auto extra = rt::AssetPack::open(test_pack, size_t(test_size), &error);
+        if (extra) opened->merge(std::move(*extra));
+        else rt::log_message("test.pak: " + error);
+    }
+    std::free(test_pack);
+
+    g_app = new App();
+    g_app->test = test;
+    g_app->backend = std::make_unique<rt::WebBackend>(std::move(*opened), "#canvas");
+    g_app->runtime = std::make_unique<rt::Runtime>(*g_app->backend);
+    g_app->runtime->set_dev_mode((flags & k_flag_dev) != 0);
+    brixo_register(*g_app->runtime);
+    if (test) {
+        register_test_rooms(*g_app->runtime);
+        g_app->first_room = test_room && *test_room ? test_room : k_browser_test_room;
+    }
+    emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
+    return 0;
+}
+
+// The page is being hidden or closed: store what changed.
+EMSCRIPTEN_KEEPALIVE void brixo_page_hidden() {
+    if (g_app && g_app->runtime) g_app->runtime->ini().flush_all();
+}
+
+// Test pages only: the runtime's state as JSON (room, instances, save text), else null.
+EMSCRIPTEN_KEEPALIVE const char* brixo_state() {
+    if (!g_app || !g_app->test || !g_app->started) return nullptr;
+    g_app->reply = state_json(*g_app->runtime);
+    return g_app->reply.c_str();
+}
+
+// Test pages only: frame timing and draw calls, else null.
+EMSCRIPTEN_KEEPALIVE const char* brixo_stats() {
+    if (!g_app || !g_app->test || !g_app->started) return nullptr;
+    int n = std::min(g_app->frames_timed, k_timing_window);
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += g_app->frame_ms[i];
+    g_app->reply = "{\"frames\":" + std::to_string(g_app->frames_timed) +
+                   ",\"window\":" + std::to_string(n) +
+                   ",\"frame_ms\":" + std::to_string(n ? sum / n : 0.0) +
+                   ",\"draw_calls\":" + std::to_string(g_app->backend->draw_calls()) + "}";
+    return g_app->reply.c_str();
+}
+
+}  // extern "C"

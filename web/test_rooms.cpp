@@ -1,0 +1,181 @@
+#include "web/test_rooms.h"
+
+#include <cmath>
+#include <string>
+
+#include "runtime/runtime.h"
+
+namespace {
+
+// ---- browser_probe ---------------------------------------------------------
+// Draws fixed shapes the tests look for in the canvas' pixels, moves with the
+// arrow keys, counts pointer presses, holds key V through a virtual key, and
+// keeps a counter in the save (S adds one).
+
+constexpr int k_key_save = 'S';
+constexpr int k_key_virtual = 'V';
+constexpr double k_probe_speed = 4;
+// Overlay rectangle of the virtual key.
+constexpr double k_vkey_x = 1000, k_vkey_y = 520, k_vkey_w = 160, k_vkey_h = 160;
+
+class browser_probe final : public rt::Instance {
+public:
+    int last_key = 0;
+    int key_presses = 0;
+    bool virtual_held = false;
+    int left_presses = 0, right_presses = 0;
+    double press_x = -1, press_y = -1;  // room position of the last left press
+    int touches_held = 0;
+    double saved = 0;                   // the save's counter
+
+    static void fields(rt::Fields& f) {
+        f.add("last_key", &browser_probe::last_key);
+        f.add("key_presses", &browser_probe::key_presses);
+        f.add("virtual_held", &browser_probe::virtual_held);
+        f.add("left_presses", &browser_probe::left_presses);
+        f.add("right_presses", &browser_probe::right_presses);
+        f.add("press_x", &browser_probe::press_x);
+        f.add("press_y", &browser_probe::press_y);
+        f.add("touches_held", &browser_probe::touches_held);
+        f.add("saved", &browser_probe::saved);
+    }
+
+    void on_create() override {
+        rt::input().add_virtual_key(k_vkey_x, k_vkey_y, k_vkey_w, k_vkey_h, k_key_virtual);
+        rt::IniStore& ini = rt::ini();
+        ini.open("gamedata.ini");
+        saved = ini.read_real("browser", "counter", 0);
+        ini.close();
+    }
+
+    void on_key_press(int key) override {
+        last_key = key;
+        ++key_presses;
+        if (key == k_key_save) {
+            saved += 1;
+            rt::IniStore& ini = rt::ini();
+            ini.open("gamedata.ini");
+            ini.write_real("browser", "counter", saved);
+            ini.close();
+        }
+    }
+
+    void on_step() override {
+        rt::Input& in = rt::input();
+        x += k_probe_speed * ((in.key_held(39) ? 1 : 0) - (in.key_held(37) ? 1 : 0));
+        y += k_probe_speed * ((in.key_held(40) ? 1 : 0) - (in.key_held(38) ? 1 : 0));
+        virtual_held = in.key_held(k_key_virtual);
+        if (in.mouse_pressed(rt::MouseButton::left)) {
+            ++left_presses;
+            press_x = in.mouse_room_x();
+            press_y = in.mouse_room_y();
+        }
+        if (in.mouse_pressed(rt::MouseButton::right)) ++right_presses;
+        touches_held = 0;
+        for (int t = 0; t < rt::Input::k_touch_count; ++t) touches_held += in.touch_held(t) ? 1 : 0;
+    }
+
+    void on_draw() override {
+        rt::Draw& d = rt::draw();
+        d.set_alpha(1);
+        d.set_colour(0x0000FF);  // red
+        d.rect(100, 100, 299, 299);
+        d.set_colour(0x00FF00);  // green
+        d.rect(400, 100, 599, 299);
+        d.set_colour(0xFF0000);  // blue
+        d.circle(800, 200, 100);
+        // Additive: dark red plus red makes a brighter red.
+        d.set_colour(0x000040);
+        d.rect(100, 420, 299, 519);
+        d.set_blend(rt::BlendMode::additive);
+        d.set_colour(0x000080);
+        d.rect(100, 420, 299, 519);
+        d.set_blend(rt::BlendMode::normal);
+        d.sprite(rt::sprite("spr_brickhd"), 0, 1000, 150, 2, 2);
+        d.set_colour(0xFFFFFF);
+        d.set_font(rt::font("font_cookies"));
+        d.text(400, 420, "Brixo 123");
+        d.set_colour(0x00FFFF);  // yellow: the probe itself
+        d.rect(x - 20, y - 20, x + 19, y + 19);
+    }
+
+    void on_draw_gui() override {
+        rt::Draw& d = rt::draw();
+        d.set_colour(virtual_held ? 0x00FF00 : 0xFFFFFF);
+        d.rect(k_vkey_x, k_vkey_y, k_vkey_x + k_vkey_w - 1, k_vkey_y + k_vkey_h - 1, !virtual_held);
+    }
+};
+
+// ---- browser_crowd / browser_mover -------------------------------------------
+// A busy scene for the benchmark: a ground of bricks, a crowd of spinning
+// coins bouncing about, confetti, and a line of text, like a full level.
+
+constexpr int k_crowd_size = 600;
+constexpr int k_ground_columns = 20;
+
+class browser_mover final : public rt::Instance {
+public:
+    void on_step() override {
+        if (x < 0 || x > 1200) hspeed = -hspeed;
+        if (y < 0 || y > 660) vspeed = -vspeed;
+        image_angle += 3;
+    }
+};
+
+class browser_crowd final : public rt::Instance {
+public:
+    int system = -1, confetti = -1;
+
+    void on_create() override {
+        int coin = rt::sprite("spr_coinhd");
+        for (int i = 0; i < k_crowd_size; ++i) {
+            auto* m = rt::create<browser_mover>(rt::random_range(0, 1200), rt::random_range(0, 600));
+            m->sprite_index = coin;
+            m->hspeed = rt::random_range(-3, 3);
+            m->vspeed = rt::random_range(-3, 3);
+            m->image_speed = 0.25;
+        }
+        rt::Particles& p = rt::particles();
+        system = p.system_create(-100);
+        confetti = p.type_create();
+        rt::ParticleType& t = p.type(confetti);
+        t.sprite = rt::sprite("spr_confetti");
+        t.speed_min = 2;
+        t.speed_max = 6;
+        t.dir_min = 45;
+        t.dir_max = 135;
+        t.gravity = 0.2;
+        t.life_min = 60;
+        t.life_max = 90;
+        t.orient_incr = 5;
+    }
+
+    void on_step() override { rt::particles().burst(system, confetti, 600, 600, 4); }
+
+    void on_draw() override {
+        rt::Draw& d = rt::draw();
+        int brick = rt::sprite("spr_brickhd");
+        for (int c = 0; c < k_ground_columns; ++c) {
+            d.sprite(brick, 0, c * 64, 656);
+            d.sprite(brick, 0, c * 64, 592);
+        }
+        d.set_colour(0x000000);
+        d.set_alpha(0.5);
+        d.rect(10, 10, 400, 70);
+        d.set_alpha(1);
+        d.set_colour(0xFFFFFF);
+        d.set_font(rt::font("font_cookies"));
+        d.text(20, 20, "Score " + std::to_string(rt::runtime().frame()));
+    }
+};
+
+}  // namespace
+
+void register_test_rooms(rt::Runtime& runtime) {
+    rt::Kinds& kinds = runtime.kinds();
+    kinds.add<browser_probe>("browser_probe");
+    kinds.add<browser_crowd>("browser_crowd");
+    kinds.add<browser_mover>("browser_mover");
+    rt::room_add(-1, "browser_test", "rooms/browser_test.tmj");
+    rt::room_add(-1, "browser_busy", "rooms/browser_busy.tmj");
+}
