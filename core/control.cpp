@@ -163,7 +163,8 @@ void control::on_step() {
     if (dissapear == 1) {
         if (rt::gt(image_alpha, 0)) image_alpha -= k_hud_hide_step;
     } else if (hero) {
-        if (hero->y - rt::view().y < k_hud_fade_zone) {
+        const rt::View& v = rt::view();
+        if (hero->y - (v.enabled ? v.y : 0) < k_hud_fade_zone) {
             if (rt::gt(image_alpha, k_hud_dim)) image_alpha -= k_hud_fade_step;
         } else if (rt::lt(image_alpha, 1)) {
             image_alpha += k_hud_fade_step;

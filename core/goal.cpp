@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/coinhd.h"
 #include "core/control.h"
 #include "core/level_records.h"
-#include "core/npc.h"
 #include "core/player.h"
+#include "core/rock.h"
+#include "enemies/npc.h"
 #include "shell/globals.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
@@ -49,7 +51,7 @@ void goal::touch() {
         e.dead = 1;
     });
     // LATER(moles): every active mole_appear, mole_attack, mole_dig and mole_idle gets death = 1
-    // LATER(rock): rt::destroy_all<rock>();  -- each bursts as it goes
+    rt::destroy_all<rock>();  // each bursts as it goes
     if (player* hero = rt::first<player>()) hero->stopcontrol = 1;
     rt::audio().set_pitch(rt::sound("song_pumbo_ninja"), 1);
 }
@@ -57,7 +59,7 @@ void goal::touch() {
 void goal::on_animation_end() {
     image_speed = 0;
     image_index = k_top_frame;
-    // LATER(coins): rt::activate<coinhd>();  -- also the coins the hero's culling holds
+    rt::activate<coinhd>();  // also the coins the hero's culling holds
 
     player* hero = rt::first<player>();
     stars = star_rating(hero != nullptr, hero ? hero->shoot : 0, hero ? hero->hp : 0);
