@@ -10,6 +10,12 @@
 
 namespace rt {
 
+namespace {
+Box g_cull{-1e300, -1e300, 1e300, 1e300};
+}
+
+void set_draw_cull(double x, double y, double width, double height) { g_cull = Box{x, y, x + width, y + height}; }
+
 Instance::Instance() { alarm.fill(-1); }
 
 const std::string& Instance::kind_name() const {
@@ -86,6 +92,21 @@ Box rectangle_box(double x1, double y1, double x2, double y2) {
 void Instance::draw_self() const {
     if (sprite_index == Sprites::none) return;
     Draw& d = rt::draw();
+    if (d.target() == Surface::application) {
+        // Skip what lies wholly outside the surface: levels hold thousands of off-screen instances.
+        const SpriteDef& sd = (m_world ? m_world->sprites() : rt::sprites()).def(sprite_index);
+        double l, r, t, b;
+        if (image_angle == 0) {
+            double ax = -sd.xorigin * image_xscale, bx = (sd.width - sd.xorigin) * image_xscale;
+            double ay = -sd.yorigin * image_yscale, by = (sd.height - sd.yorigin) * image_yscale;
+            l = x + std::min(ax, bx), r = x + std::max(ax, bx), t = y + std::min(ay, by), b = y + std::max(ay, by);
+        } else {
+            double reach = std::hypot(std::max(sd.xorigin, sd.width - sd.xorigin) * image_xscale,
+                                      std::max(sd.yorigin, sd.height - sd.yorigin) * image_yscale);
+            l = x - reach, r = x + reach, t = y - reach, b = y + reach;
+        }
+        if (r < g_cull.left || l > g_cull.right || b < g_cull.top || t > g_cull.bottom) return;
+    }
     // A frame counter summed from fractions shows the whole frame it stands on within tolerance.
     double frame = is_whole(image_index) ? std::round(image_index) : image_index;
     d.sprite(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);

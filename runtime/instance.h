@@ -22,6 +22,9 @@ inline constexpr Id noone = -4;
 
 class World;
 
+// Internal: the room area of the application surface this frame (default drawing skips what lies outside).
+void set_draw_cull(double x, double y, double width, double height);
+
 // Half-open box [left, right) x [top, bottom) in room pixels.
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -145,10 +148,14 @@ public:
 
 private:
     friend class World;
+
+// Internal: the room area of the application surface this frame (default drawing skips what lies outside).
+void set_draw_cull(double x, double y, double width, double height);
     friend class Runtime;
     World* m_world = nullptr;
     Id m_id = noone;
     KindId m_kind = -1;
+    uint32_t m_handlers = 0; // the kind's HandlerBit set
     uint64_t m_order = 0;   // instance order: placed in file order, then creation order
     int m_layer = -1;       // room layer it was placed on, -1 none
     bool m_alive = true;
@@ -160,9 +167,13 @@ private:
     bool m_in_grid = false;
     bool m_touched = false;
     Box m_grid_box;
+    double m_sync[4] = {0, 0, 0, 0};  // x, y, xscale, yscale at the last index update
+    int m_sync_sprite = -3, m_sync_mask = -3;
     int m_cells[4] = {0, 0, -1, -1};
     uint32_t m_stamp = 0;
     uint32_t m_draw_mark = 0;
+    int m_depth_slot = -1;       // place in the world's depth order, -1 none
+    bool m_depth_pending = false;
 };
 
 }  // namespace rt

@@ -85,12 +85,38 @@ private:
     std::vector<CollisionDef> m_defs;
 };
 
+// Handlers a kind overrides (its own or a parent's); the frame loop skips the rest.
+enum HandlerBit : uint32_t {
+    h_begin_step = 1u << 0, h_step = 1u << 1, h_end_step = 1u << 2, h_alarm = 1u << 3,
+    h_key_press = 1u << 4, h_key_release = 1u << 5, h_any_key_press = 1u << 6, h_any_key_release = 1u << 7,
+    h_global_left_press = 1u << 8, h_global_left_release = 1u << 9, h_animation_end = 1u << 10,
+    h_draw = 1u << 11, h_draw_end = 1u << 12, h_draw_gui = 1u << 13, h_pad = 1u << 14,
+    h_room_start = 1u << 15, h_room_end = 1u << 16, h_collision = 1u << 17,
+    h_all = ~0u,
+};
+
+namespace detail {
+template <class T> constexpr uint32_t handler_bits() {
+#define RT_BIT(fn, bit) (std::is_same_v<decltype(&T::fn), decltype(&Instance::fn)> ? 0u : static_cast<uint32_t>(bit))
+    return RT_BIT(on_begin_step, h_begin_step) | RT_BIT(on_step, h_step) | RT_BIT(on_end_step, h_end_step) |
+           RT_BIT(on_alarm, h_alarm) | RT_BIT(on_key_press, h_key_press) | RT_BIT(on_key_release, h_key_release) |
+           RT_BIT(on_any_key_press, h_any_key_press) | RT_BIT(on_any_key_release, h_any_key_release) |
+           RT_BIT(on_global_left_press, h_global_left_press) |
+           RT_BIT(on_global_left_release, h_global_left_release) | RT_BIT(on_animation_end, h_animation_end) |
+           RT_BIT(on_draw, h_draw) | RT_BIT(on_draw_end, h_draw_end) | RT_BIT(on_draw_gui, h_draw_gui) |
+           RT_BIT(on_pad_connected, h_pad) | RT_BIT(on_pad_lost, h_pad) | RT_BIT(on_room_start, h_room_start) |
+           RT_BIT(on_room_end, h_room_end);
+#undef RT_BIT
+}
+}  // namespace detail
+
 struct KindInfo {
     std::string name;
     KindId id = -1;
     KindId parent = -1;
     std::vector<KindId> chain;  // root .. this kind
     KindProps props;
+    uint32_t handlers = 0;      // HandlerBit set
     int sprite = -1, mask = -1; // resolved sprite indices (Kinds::resolve_sprites)
     bool sprites_resolved = false;
     std::function<std::unique_ptr<Instance>()> make;
@@ -207,6 +233,7 @@ template <class T> KindId Kinds::add(std::string name, KindProps props) {
     info->name = std::move(name);
     info->props = std::move(props);
     info->make = [] { return std::unique_ptr<Instance>(new T()); };
+    info->handlers = detail::handler_bits<T>();
     if constexpr (std::is_copy_assignable_v<T>)
         info->assign = [](Instance& to, const Instance& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
     info->test = [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; };
@@ -219,6 +246,7 @@ template <class T> KindId Kinds::add(std::string name, KindProps props) {
         Collisions c;
         T::collisions(c);
         info->collisions = std::move(c.defs());
+        if (!info->collisions.empty()) info->handlers |= h_collision;
     }
     return add_info(std::move(info), detail::type_slot<T>());
 }

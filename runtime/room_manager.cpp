@@ -101,7 +101,7 @@ RoomLoadResult RoomManager::load(const std::string& room_name, const std::string
 
 void RoomManager::leave(bool restarting) {
     World& world = m_rt.world();
-    world.each_all([&](Instance& i) { world.call(i, [](Instance& x) { x.on_room_end(); }); });
+    world.each_with(h_room_end, [&](Instance& i) { world.call(i, [](Instance& x) { x.on_room_end(); }); });
     m_rt.input().clear_virtual_keys();
     const std::string name = m_current.name;
     if (restarting) {
@@ -133,7 +133,7 @@ bool RoomManager::enter(const std::string& table_name, const std::string& path, 
         world.set_bounds(m_current.width, m_current.height);
         world.attach(std::move(instances));
         m_rt.apply_room_view(m_current);
-        world.each_all([&](Instance& i) { world.call(i, [](Instance& x) { x.on_room_start(); }); });
+        world.each_with(h_room_start, [&](Instance& i) { world.call(i, [](Instance& x) { x.on_room_start(); }); });
         return true;
     }
 
@@ -187,7 +187,7 @@ bool RoomManager::enter(const std::string& table_name, const std::string& path, 
     world.sync();
     auto code = m_code.find(m_current.name);
     if (code != m_code.end() && code->second) code->second();
-    world.each_all([&](Instance& i) { world.call(i, [](Instance& x) { x.on_room_start(); }); });
+    world.each_with(h_room_start, [&](Instance& i) { world.call(i, [](Instance& x) { x.on_room_start(); }); });
     return found;
 }
 

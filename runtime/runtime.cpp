@@ -141,9 +141,9 @@ void Runtime::step() {
 
     for (Instance* i : w.all())
         if (i->active()) i->xprevious = i->x, i->yprevious = i->y;
-    w.each_all([&](Instance& i) { w.call(i, [](Instance& x) { x.on_begin_step(); }); });
+    w.each_with(h_begin_step, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_begin_step(); }); });
 
-    w.each_all([&](Instance& first) {
+    w.each_with(h_all, [&](Instance& first) {
         const Id id = first.id();
         for (int n = 0; n < k_alarm_count; ++n) {
             Instance* i = w.find(id);  // a handler may have replaced or deactivated it
@@ -159,7 +159,7 @@ void Runtime::step() {
     const std::vector<int>& released = m_input.keys_released();
     if (!pressed.empty()) {
         std::vector<int> keys = pressed;
-        w.each_all([&](Instance& first) {
+        w.each_with(h_key_press | h_any_key_press, [&](Instance& first) {
             const Id id = first.id();
             for (int key : keys)
                 if (Instance* i = w.find(id)) w.call(*i, [key](Instance& x) { x.on_key_press(key); });
@@ -168,7 +168,7 @@ void Runtime::step() {
     }
     if (!released.empty()) {
         std::vector<int> keys = released;
-        w.each_all([&](Instance& first) {
+        w.each_with(h_key_release | h_any_key_release, [&](Instance& first) {
             const Id id = first.id();
             for (int key : keys)
                 if (Instance* i = w.find(id)) w.call(*i, [key](Instance& x) { x.on_key_release(key); });
@@ -178,10 +178,10 @@ void Runtime::step() {
 
     run_mouse_phase();
 
-    w.each_all([&](Instance& i) { w.call(i, [](Instance& x) { x.on_step(); }); });
+    w.each_with(h_step, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_step(); }); });
     run_motion_phase();
     run_collision_phase();
-    w.each_all([&](Instance& i) { w.call(i, [](Instance& x) { x.on_end_step(); }); });
+    w.each_with(h_end_step, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_end_step(); }); });
     run_animation_phase();
     m_particles.step();
     update_view(m_view, m_rooms->width(), m_rooms->height());
@@ -250,7 +250,7 @@ void Runtime::run_async_phase() {
     m_input.sample(m_events, pads);
     std::vector<PadEvent> pad_events = m_input.pad_events();
     for (const PadEvent& e : pad_events)
-        w.each_all([&](Instance& i) {
+        w.each_with(h_pad, [&](Instance& i) {
             w.call(i, [&e](Instance& x) { e.connected ? x.on_pad_connected(e.pad) : x.on_pad_lost(e.pad); });
         });
     m_portal.dispatch();
@@ -303,8 +303,9 @@ void Runtime::run_mouse_phase() {
         if (now) m_hovered.push_back(id);
     }
 
-    if (lp) w.each_all([&](Instance& i) { w.call(i, [](Instance& x) { x.on_global_left_press(); }); });
-    if (lr) w.each_all([&](Instance& i) { w.call(i, [](Instance& x) { x.on_global_left_release(); }); });
+    if (lp) w.each_with(h_global_left_press, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_global_left_press(); }); });
+    if (lr)
+        w.each_with(h_global_left_release, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_global_left_release(); }); });
 }
 
 void Runtime::run_motion_phase() {
@@ -328,7 +329,7 @@ void Runtime::run_collision_phase() {
     World& w = *m_world;
     std::vector<Instance*> hits;
     std::vector<std::pair<Id, Instance*>> pairs;
-    w.each_all([&](Instance& self) {
+    w.each_with(h_collision, [&](Instance& self) {
         const KindInfo& info = m_kinds.info(self.kind());
         if (info.collision_kinds.empty()) return;
         const Id id = self.id();
@@ -346,9 +347,10 @@ void Runtime::run_collision_phase() {
                 if (!w.box_of(*me, me->x, me->y, a) || !w.box_of(*other, other->x, other->y, b) || !a.overlaps(b))
                     continue;
                 const CollisionDef& c = info.collisions[def];
+                Instance* hit = other;  // clang 14 (Debian's Emscripten) cannot capture a structured binding
                 w.call(*me, [&](Instance& x) {
-                    w.touch(*other);
-                    c.call(x, *other);
+                    w.touch(*hit);
+                    c.call(x, *hit);
                 });
             }
         }
@@ -357,7 +359,7 @@ void Runtime::run_collision_phase() {
 
 void Runtime::run_animation_phase() {
     World& w = *m_world;
-    w.each_all([&](Instance& i) {
+    w.each_with(h_all, [&](Instance& i) {
         if (i.sprite_index == Sprites::none || i.image_speed == 0) return;
         const double n = m_sprites.frames(i.sprite_index);
         if (!(n > 0)) return;
@@ -371,7 +373,7 @@ void Runtime::run_animation_phase() {
             ended = true;
         }
         if (std::fabs(i.image_index) < 1e-9) i.image_index = 0;
-        if (ended) w.call(i, [](Instance& x) { x.on_animation_end(); });
+        if (ended && (i.m_handlers & h_animation_end)) w.call(i, [](Instance& x) { x.on_animation_end(); });
     });
 }
 
@@ -380,39 +382,11 @@ void Runtime::run_draw_passes() {
     RoomManager& rooms = *m_rooms;
     m_draw.begin_frame();
 
-    // Instances by depth (larger behind), ties in instance order. Last frame's order is
-    // repaired rather than rebuilt: it is nearly sorted, so this stays linear.
     auto key = [](double d) { return std::isnan(d) ? 0.0 : d; };
-    auto before = [&](const Instance* a, const Instance* b) {
-        double da = key(a->depth), db = key(b->depth);
-        return da > db || (da == db && a->m_order < b->m_order);
-    };
     auto drawable = [&](const Instance* i) { return i->active() && i->visible && rooms.layer_visible(i->m_layer); };
-    ++m_draw_mark;
-    m_drawn.clear();
-    for (Id id : m_draw_order) {
-        Instance* i = w.find(id);
-        if (i && drawable(i) && i->m_draw_mark != m_draw_mark) {
-            i->m_draw_mark = m_draw_mark;
-            m_drawn.push_back(i);
-        }
-    }
-    const size_t kept = m_drawn.size();
-    for (Instance* i : w.all())
-        if (drawable(i) && i->m_draw_mark != m_draw_mark) {
-            i->m_draw_mark = m_draw_mark;
-            m_drawn.push_back(i);
-        }
-    for (size_t a = 1; a < kept; ++a) {
-        Instance* v = m_drawn[a];
-        size_t b = a;
-        for (; b > 0 && before(v, m_drawn[b - 1]); --b) m_drawn[b] = m_drawn[b - 1];
-        m_drawn[b] = v;
-    }
-    std::sort(m_drawn.begin() + kept, m_drawn.end(), before);
-    std::inplace_merge(m_drawn.begin(), m_drawn.begin() + kept, m_drawn.end(), before);
-    m_draw_order.clear();
-    for (Instance* i : m_drawn) m_draw_order.push_back(i->id());
+    // Instances by depth (larger behind), ties in instance order. The list is copied because
+    // draw handlers may create or deactivate instances.
+    m_drawn = w.depth_order();
 
     // Tile layers and particle systems drawn among the instances at their depths.
     struct Other { double depth; int layer; int system; };
@@ -446,20 +420,24 @@ void Runtime::run_draw_passes() {
 
     m_draw.set_target(Surface::application);
     m_draw.set_offset(vx, vy);
+    set_draw_cull(vx, vy, std::max(vw, static_cast<double>(m_draw.sizes().app_width)),
+                  std::max(vh, static_cast<double>(m_draw.sizes().app_height)));
     size_t o = 0;
     for (Instance* i : m_drawn) {
         while (o < others.size() && others[o].depth >= key(i->depth)) draw_other(others[o++]);
-        if (drawable(i)) w.call(*i, [](Instance& x) { x.on_draw(); });
+        if (!drawable(i)) continue;
+        if (i->m_handlers & h_draw) w.call(*i, [](Instance& x) { x.on_draw(); });
+        else i->draw_self();
     }
     while (o < others.size()) draw_other(others[o++]);
 
     for (Instance* i : m_drawn)
-        if (drawable(i)) w.call(*i, [](Instance& x) { x.on_draw_end(); });
+        if ((i->m_handlers & h_draw_end) && drawable(i)) w.call(*i, [](Instance& x) { x.on_draw_end(); });
 
     m_draw.set_target(Surface::overlay);
     m_draw.set_offset(0, 0);
     for (Instance* i : m_drawn)
-        if (drawable(i)) w.call(*i, [](Instance& x) { x.on_draw_gui(); });
+        if ((i->m_handlers & h_draw_gui) && drawable(i)) w.call(*i, [](Instance& x) { x.on_draw_gui(); });
     m_draw.set_target(Surface::application);
     m_draw.set_offset(vx, vy);
 }

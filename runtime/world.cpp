@@ -37,6 +37,7 @@ Instance* World::make(KindId kind, double x, double y) {
     i->m_world = this;
     i->m_id = m_next_id++;
     i->m_kind = kind;
+    i->m_handlers = info.handlers;
     i->m_order = m_next_order++;
     i->x = i->xstart = i->xprevious = x;
     i->y = i->ystart = i->yprevious = y;
@@ -49,7 +50,51 @@ Instance* World::make(KindId kind, double x, double y) {
     m_by_id.push_back(i);
     link(i);
     grid_update(*i);
+    depth_join(i);
     return i;
+}
+
+void World::depth_join(Instance* inst) {
+    if (inst->m_depth_slot >= 0 || inst->m_depth_pending) return;
+    inst->m_depth_pending = true;
+    m_depth_new.push_back(inst);
+}
+
+void World::depth_leave(Instance* inst) {
+    if (inst->m_depth_slot >= 0) {
+        m_depth_list[inst->m_depth_slot] = nullptr;
+        inst->m_depth_slot = -1;
+    }
+    if (inst->m_depth_pending) {
+        m_depth_new.erase(std::find(m_depth_new.begin(), m_depth_new.end(), inst));
+        inst->m_depth_pending = false;
+    }
+}
+
+const std::vector<Instance*>& World::depth_order() {
+    auto key = [](double d) { return std::isnan(d) ? 0.0 : d; };
+    auto before = [&](const Instance* a, const Instance* b) {
+        double da = key(a->depth), db = key(b->depth);
+        return da > db || (da == db && a->m_order < b->m_order);
+    };
+    m_depth_list.erase(std::remove(m_depth_list.begin(), m_depth_list.end(), nullptr), m_depth_list.end());
+    // Depths change rarely and by little: insertion sort is linear on nearly sorted data.
+    for (size_t a = 1; a < m_depth_list.size(); ++a) {
+        Instance* v = m_depth_list[a];
+        size_t b = a;
+        for (; b > 0 && before(v, m_depth_list[b - 1]); --b) m_depth_list[b] = m_depth_list[b - 1];
+        m_depth_list[b] = v;
+    }
+    if (!m_depth_new.empty()) {
+        std::sort(m_depth_new.begin(), m_depth_new.end(), before);
+        size_t kept = m_depth_list.size();
+        for (Instance* i : m_depth_new) i->m_depth_pending = false;
+        m_depth_list.insert(m_depth_list.end(), m_depth_new.begin(), m_depth_new.end());
+        m_depth_new.clear();
+        std::inplace_merge(m_depth_list.begin(), m_depth_list.begin() + kept, m_depth_list.end(), before);
+    }
+    for (size_t n = 0; n < m_depth_list.size(); ++n) m_depth_list[n]->m_depth_slot = static_cast<int>(n);
+    return m_depth_list;
 }
 
 void World::link(Instance* inst) {
@@ -108,6 +153,7 @@ void World::destroy(Instance& inst) {
     call(inst, [](Instance& i) { i.on_clean_up(); });
     inst.m_alive = false;
     grid_remove(inst);
+    depth_leave(&inst);
     m_dead_pending = true;
 }
 
@@ -120,6 +166,7 @@ Instance* World::change_kind(Instance& old, KindId kind) {
         info.sprites_resolved = true;
     }
     grid_remove(old);
+    depth_leave(&old);
     std::unique_ptr<Instance> obj = info.make();
     Instance* n = obj.get();
     // Everything the two kinds share is kept: the common ancestor's part (its fields and the
@@ -129,12 +176,15 @@ Instance* World::change_kind(Instance& old, KindId kind) {
     else static_cast<Instance&>(*n) = old;
     const KindInfo& old_info = m_kinds.info(old.m_kind);
     n->m_kind = kind;
+    n->m_handlers = info.handlers;
     n->sprite_index = info.sprite;
     n->mask_index = info.mask;
     n->m_created = false;
     n->m_destroying = false;
     n->m_touched = false;
     n->m_in_grid = false;
+    n->m_depth_slot = -1;
+    n->m_depth_pending = false;
     old.m_alive = false;
     m_dead_pending = true;
 
@@ -159,6 +209,7 @@ Instance* World::change_kind(Instance& old, KindId kind) {
             insert_ordered(m_lists[k].members, n);
     m_owned.push_back(std::move(obj));
     grid_update(*n);
+    if (n->m_active) depth_join(n);
     if (n->m_active) start(*n);
     else n->m_created = true;
     touch(*n);
@@ -215,8 +266,8 @@ void World::set_active(Instance& inst, bool active) {
     if (!inst.m_alive || inst.m_active == active) return;
     inst.m_active = active;
     inst.m_hover = false;
-    if (active) grid_update(inst);
-    else grid_remove(inst);
+    if (active) grid_update(inst), depth_join(&inst);
+    else grid_remove(inst), depth_leave(&inst);
 }
 
 void World::deactivate_all(const Instance* keep) {
@@ -357,6 +408,13 @@ void World::grid_update(Instance& inst) {
         grid_remove(inst);
         return;
     }
+    // Most handlers move nothing: compare the inputs of the box before computing it.
+    if (inst.m_in_grid && inst.m_sync[0] == inst.x && inst.m_sync[1] == inst.y &&
+        inst.m_sync[2] == inst.image_xscale && inst.m_sync[3] == inst.image_yscale &&
+        inst.m_sync_sprite == inst.sprite_index && inst.m_sync_mask == inst.mask_index)
+        return;
+    inst.m_sync[0] = inst.x, inst.m_sync[1] = inst.y, inst.m_sync[2] = inst.image_xscale, inst.m_sync[3] = inst.image_yscale;
+    inst.m_sync_sprite = inst.sprite_index, inst.m_sync_mask = inst.mask_index;
     Box b;
     if (!box_of(inst, inst.x, inst.y, b) || std::isnan(b.left) || std::isnan(b.top)) {
         grid_remove(inst);
@@ -413,6 +471,7 @@ void World::free_dead() {
         Instance*& slot = m_by_id[o->m_id - k_first_id];
         if (slot == o.get()) slot = nullptr;
         grid_remove(*o);
+        depth_leave(o.get());
     }
     m_owned.erase(std::remove_if(m_owned.begin(), m_owned.end(), [](const auto& o) { return !o->m_alive; }),
                   m_owned.end());
@@ -425,6 +484,7 @@ void World::clear(const std::function<bool(Instance&)>& keep) {
     for (Instance* i : leaving) {
         if (!i->m_alive) continue;
         grid_remove(*i);
+        depth_leave(i);
         call(*i, [](Instance& inst) { inst.on_clean_up(); });
         i->m_alive = false;
         m_dead_pending = true;
@@ -440,6 +500,7 @@ std::vector<std::unique_ptr<Instance>> World::detach(const std::function<bool(In
         if (o->m_alive && which(*o)) {
             Instance* i = o.get();
             grid_remove(*i);
+            depth_leave(i);
             erase_from(m_all, i);
             unlink_kind_lists(i);
             m_by_id[i->m_id - k_first_id] = nullptr;
@@ -460,6 +521,7 @@ void World::attach(std::vector<std::unique_ptr<Instance>> instances) {
         link(i);
         m_owned.push_back(std::move(o));
         grid_update(*i);
+        if (i->m_active) depth_join(i);
     }
 }
 

@@ -56,6 +56,9 @@ public:
     template <class Fn> void each(KindId kind, Fn&& fn);
     // Calls fn(Instance&) for every active instance in instance order.
     template <class Fn> void each_all(Fn&& fn) { each(-1, std::forward<Fn>(fn)); }
+    // The frame loop's walk: fn(Instance&) for every instance active at the start whose kind
+    // has one of the handler bits, skipping any gone or deactivated since (no touch).
+    template <class Fn> void each_with(uint32_t handlers, Fn&& fn);
     // Every living instance, active or not, in instance order (may hold dead ones until the frame ends).
     const std::vector<Instance*>& all() const { return m_all; }
     // Active living instances.
@@ -109,6 +112,9 @@ public:
     // Pointer-over flag for mouse-leave tracking.
     bool hover(const Instance& inst) const { return inst.m_hover; }
     void set_hover(Instance& inst, bool h) { inst.m_hover = h; }
+    // Active instances by depth (larger first), ties in instance order; kept across frames
+    // and repaired, since it is nearly sorted from one frame to the next.
+    const std::vector<Instance*>& depth_order();
     // Instance order key.
     uint64_t order_of(const Instance& inst) const { return inst.m_order; }
 
@@ -124,6 +130,8 @@ private:
     std::vector<Id>& push_snapshot(KindId kind);
     void pop_snapshot() { --m_snapshot_depth; }
     static bool usable(const Instance* i) { return i && i->m_alive && i->m_active; }
+    void depth_join(Instance* inst);
+    void depth_leave(Instance* inst);
 
     Kinds& m_kinds;
     Sprites& m_sprites;
@@ -134,10 +142,14 @@ private:
     std::vector<Instance*> m_touched;
     std::vector<Instance*> m_running;                // instances whose handler is on the stack
     std::vector<std::unique_ptr<std::vector<Id>>> m_snapshots;
+    std::vector<std::unique_ptr<std::vector<Instance*>>> m_pointer_snapshots;
     int m_snapshot_depth = 0;
+    int m_pointer_depth = 0;
     bool m_dead_pending = false;
     uint64_t m_next_order = 1;
     Id m_next_id;
+    std::vector<Instance*> m_depth_list;  // sorted at the last depth_order(); nulls where instances left
+    std::vector<Instance*> m_depth_new;   // joined since
     SpatialGrid m_grid;
     uint32_t m_stamp = 0;
 };
@@ -153,11 +165,27 @@ template <class Fn> void World::each(KindId kind, Fn&& fn) {
     pop_snapshot();
 }
 
+template <class Fn> void World::each_with(uint32_t handlers, Fn&& fn) {
+    if (m_pointer_depth >= static_cast<int>(m_pointer_snapshots.size()))
+        m_pointer_snapshots.push_back(std::make_unique<std::vector<Instance*>>());
+    std::vector<Instance*>& list = *m_pointer_snapshots[m_pointer_depth++];
+    list.clear();
+    for (Instance* i : m_all)
+        if ((i->m_handlers & handlers) && usable(i)) list.push_back(i);
+    // Objects are freed only at the end of the frame, so the pointers stay valid; a replaced
+    // (kind-changed) one reads as dead and is skipped.
+    for (size_t n = 0; n < list.size(); ++n)
+        if (usable(list[n])) fn(*list[n]);
+    --m_pointer_depth;
+}
+
 template <class Fn> void World::call(Instance& inst, Fn&& fn) {
     m_running.push_back(&inst);
     fn(inst);
     m_running.pop_back();
-    touch(inst);
+    if (!m_running.empty()) return touch(inst);
+    grid_update(inst);
+    if (!m_touched.empty()) sync();
 }
 
 }  // namespace rt
