@@ -9,9 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "core/control.h"
+#include "core/goal.h"
 #include "core/level_records.h"
+#include "core/player.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/ini.h"
+#include "runtime/runtime.h"
+#include "shell/game.h"
+#include "shell/globals.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 
@@ -211,6 +217,58 @@ TEST(GoalRecords, ClassicBooks) {
         }
         s.expect_keys(c.after, c.label);
     }
+}
+
+// The flag in a room: touch, rise, records at the animation end, books at alarm 0.
+TEST(GoalFlag, TimelineOfAClassicRunLevel) {
+    rt::HeadlessBackend backend;
+    backend.add_asset_dir(BRIXO_ASSET_OUT_DIR);
+    backend.add_asset_dir(BRIXO_SOURCE_DIR "/assets");
+    rt::Runtime runtime(backend);
+    brixo_register(runtime);
+    // hd_level2 with the hero standing at the flag on a strip of ground.
+    backend.set_asset("rooms/hd_level2.tmj", R"({"type":"map","width":100,"height":40,"tilewidth":8,"tileheight":8,
+        "properties":[{"name":"name","type":"string","value":"hd_level2"}],"tilesets":[],
+        "layers":[{"id":1,"name":"Instances","type":"objectgroup","objects":[
+          {"id":1,"type":"Pumbo_Ninja","x":0,"y":0},
+          {"id":2,"type":"solid","x":0,"y":256,"width":800,"height":64},
+          {"id":3,"type":"goal","x":400,"y":256},
+          {"id":4,"type":"player","x":400,"y":256}]}]})");
+    backend.save_file("gamedata.ini", "[save1]\neasy=0\nworld 1 score=500\n7=1\n");
+    ASSERT_TRUE(runtime.start("hd_level2"));
+    EXPECT_EQ(rt::score(), 500);
+    int games = global::games;
+
+    auto key = [&](const std::string& k) {
+        SaveFile save;
+        return save.read(k, k_absent);
+    };
+    runtime.run_frames(1);
+    goal* flag = rt::first<goal>();
+    player* hero = rt::first<player>();
+    ASSERT_TRUE(flag && hero);
+    EXPECT_EQ(flag->activated, 1);
+    EXPECT_EQ(hero->stopcontrol, 1);
+    rt::score() = 1234;
+    global::coins = 7;
+
+    runtime.run_frames(28);
+    EXPECT_TRUE(std::isnan(key("classic level"))) << "nothing before the flag is up";
+    runtime.run_frames(2);
+    EXPECT_EQ(key("7"), 4) << "the flag is up 30 steps after the touch";
+    EXPECT_EQ(key("classic level"), 3);
+    EXPECT_EQ(rt::first<control>()->dissapear, 1) << "the hide event reached the controller";
+    EXPECT_EQ(flag->image_index, 5);
+    EXPECT_EQ(key("world 1 score"), 500);
+
+    runtime.run_frames(60);
+    EXPECT_EQ(key("world 1 score"), 1234) << "alarm 0, 90 steps after the touch";
+    EXPECT_EQ(key("world 1 coins"), 7);
+    EXPECT_EQ(global::games, games + 1);
+
+    runtime.run_frames(200);
+    EXPECT_EQ(flag->image_index, 5) << "the flag rests on its last frame";
+    EXPECT_EQ(global::games, games + 1) << "the touch counted once";
 }
 
 }  // namespace
