@@ -22,6 +22,7 @@
 #include "runtime/headless/headless_backend.h"
 #include "runtime/runtime.h"
 #include "shell/game.h"
+#include "shell/rooms.h"
 #include "shell/save_file.h"
 
 namespace hero_test {
@@ -77,6 +78,11 @@ struct Level {
 
     // A level room (by the room table's name) of 100 x 25 cells: 6400 x 1600 px.
     explicit Level(const std::string& room = "hd_level", std::function<void(SaveFile&)> save_setup = {}) {
+        // Every level room is an empty 6400 x 1600 room; `room` is where play starts.
+        for (int n = room::hd_tutorial; n <= room::hd_level30; ++n) {
+            const std::string name(*room_name(n));
+            backend.set_asset("rooms/" + name + ".tmj", empty_map(name, 100, 25));
+        }
         backend.set_asset("rooms/" + room + ".tmj", empty_map(room, 100, 25));
         runtime = std::make_unique<rt::Runtime>(backend);
         brixo_register(*runtime);
