@@ -282,6 +282,8 @@ def write_pack(args):
     print("asset pack: %d entries, %.1f KB raw, %.1f KB compressed (%.0f%% of the %.1f MB transfer goal)"
           % (len(names), len(body) / 1024, len(packed) / 1024, 100 * len(packed) / TRANSFER_GOAL,
              TRANSFER_GOAL / 1e6))
+    if len(packed) > TRANSFER_GOAL * 0.7:
+        print("asset pack: WARNING: the pack alone uses over 70%% of the transfer goal; see docs/art.md")
 
 
 def main():
