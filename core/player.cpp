@@ -22,6 +22,7 @@
 #include "core/turnaround.h"
 #include "shell/fadein.h"
 #include "shell/globals.h"
+#include "shell/portal_calls.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
@@ -119,7 +120,7 @@ void create_level_buttons(double x, double y) {
 // ---- Creation ----
 
 void player::on_create() {
-    rt::portal().gameplay_start();
+    gameplay_start();
 
     base_size = base_width = 1200;
     base_height = 720;
