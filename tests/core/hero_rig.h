@@ -66,12 +66,6 @@ inline std::string empty_map(const std::string& name, int cells_wide, int cells_
     return o.str();
 }
 
-// Kinds the hero needs that the registration list may not hold yet.
-inline void register_missing(rt::Kinds& kinds) {
-    if (kinds.find("npc") < 0) kinds.add<npc>("npc");
-    if (kinds.find("npc_death") < 0) kinds.add<npc_death>("npc_death");
-}
-
 struct Level {
     rt::HeadlessBackend backend;
     std::unique_ptr<rt::Runtime> runtime;
@@ -86,7 +80,6 @@ struct Level {
         backend.set_asset("rooms/" + room + ".tmj", empty_map(room, 100, 25));
         runtime = std::make_unique<rt::Runtime>(backend);
         brixo_register(*runtime);
-        register_missing(runtime->kinds());
         runtime->load_assets();
         add_test_art(runtime->sprites());
         if (save_setup) {
