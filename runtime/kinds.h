@@ -146,7 +146,7 @@ public:
     int count() const { return static_cast<int>(m_kinds.size()); }
     // True when `kind` is `ancestor` or descends from it.
     bool is_a(KindId kind, KindId ancestor) const {
-        if (kind < 0 || ancestor < 0) return false;
+        if (kind < 0 || ancestor < 0 || kind >= count() || ancestor >= count()) return false;
         const auto& c = m_kinds[kind]->chain;
         const auto& a = m_kinds[ancestor]->chain;
         return a.size() <= c.size() && c[a.size() - 1] == ancestor;

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "runtime/room_manager.h"
 
 namespace rt {
 
 namespace {
+std::vector<Runtime*> g_runtimes;  // the last constructed one that still lives is current
 Runtime* g_current = nullptr;
 constexpr int k_max_steps_per_tick = 4;   // after a stall, catch up at most this many steps
 constexpr double k_max_tick_ms = 250;     // longer gaps (a hidden tab) are not made up
@@ -29,11 +32,13 @@ Runtime::Runtime(Backend& backend)
       m_world(std::make_unique<World>(m_kinds, m_sprites)),
       m_rooms(std::make_unique<RoomManager>(*this)) {
     m_sprites.set_log([](const std::string& m) { log_message(m); });
+    g_runtimes.push_back(this);
     g_current = this;
 }
 
 Runtime::~Runtime() {
-    if (g_current == this) g_current = nullptr;
+    g_runtimes.erase(std::remove(g_runtimes.begin(), g_runtimes.end(), this), g_runtimes.end());
+    g_current = g_runtimes.empty() ? nullptr : g_runtimes.back();
 }
 
 Runtime& runtime() {
@@ -468,8 +473,12 @@ World& world() { return runtime().world(); }
 Kinds& kinds() { return runtime().kinds(); }
 KindId kind_of_slot(int slot) {
     KindId k = runtime().kinds().slot_kind(slot);
-    assert(k >= 0 && "kind used before it was registered");
-    return k;
+    if (k >= 0) return k;
+    // An unregistered class matches nothing (rather than everything, as -1 would).
+    static bool logged = false;
+    if (!logged) log_message("a kind class was used before it was registered");
+    logged = true;
+    return std::numeric_limits<int>::max();
 }
 GameState& game_state() { return runtime().game_state(); }
 Input& input() { return runtime().input(); }

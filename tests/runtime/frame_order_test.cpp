@@ -124,3 +124,34 @@ TEST_P(Motion, RisesForTheStepsThatSpeedsThenGravityGive) {
 INSTANTIATE_TEST_SUITE_P(Figures, Motion, ::testing::Values(MotionCase{-4, 0.25, 16}, MotionCase{-18, 1, 18}));
 
 }  // namespace
+
+namespace {
+
+struct stepper final : rt::Instance {
+    int steps = 0;
+    void on_step() override { ++steps; }
+};
+
+// The fixed time step: real time decides how many steps run, at the room's speed.
+TEST(FixedStep, TickRunsTheStepsRealTimeRequiresAtTheRoomSpeed) {
+    struct Case { double speed; double tick_ms; int ticks; int steps; int draws; } cases[] = {
+        {60, 1000.0 / 60, 60, 60, 60},   // one step a display frame
+        {30, 1000.0 / 60, 60, 30, 30},   // a 30-step room on a 60 Hz display
+        {60, 1000.0 / 120, 120, 60, 60}, // a 120 Hz display
+        {60, 100, 3, 12, 3},             // a stall is caught up, 4 steps a tick at most
+    };
+    for (const Case& c : cases) {
+        test::Rig rig;
+        rig.runtime.kinds().add<stepper>("stepper");
+        rig.room(0, "timed", test::map({test::object(1, "stepper", 0, 0)},
+                                       test::prop("speed", "int", std::to_string(static_cast<int>(c.speed)))));
+        ASSERT_TRUE(rig.runtime.start());
+        const int before = rig.backend.frames_presented();
+        // A little over the tick, so that float sums never fall just short of a step.
+        for (int t = 0; t < c.ticks; ++t) rig.runtime.tick(c.tick_ms + 1e-9);
+        EXPECT_EQ(rt::first<stepper>()->steps, c.steps) << c.speed << " " << c.tick_ms;
+        EXPECT_EQ(rig.backend.frames_presented() - before, c.draws) << c.speed << " " << c.tick_ms;
+    }
+}
+
+}  // namespace
