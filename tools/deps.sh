@@ -13,6 +13,8 @@ case "${1:-native}" in
   browser) list+=("${pkgs_web[@]}" "${pkgs_browser[@]}") ;;
 esac
 for p in "${list[@]}"; do
+  # A Node.js from another source brings its own npm (and conflicts with Debian's).
+  [ "$p" = npm ] && command -v npm >/dev/null && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if ((${#need[@]})); then

@@ -140,7 +140,8 @@
   }
 
   function downloadAll(urls) {
-    var got = urls.map(function () { return 0; }), want = urls.map(function () { return 0; });
+    // Until a file's length is known it counts as the guess, so the bar never runs ahead.
+    var got = urls.map(function () { return 0; }), want = urls.map(function () { return k_size_guess; });
     return Promise.all(urls.map(function (url, i) {
       return download(url, function (received, total) {
         got[i] = received;

@@ -124,7 +124,8 @@ EMSCRIPTEN_KEEPALIVE const char* brixo_stats() {
     g_app->reply = "{\"frames\":" + std::to_string(g_app->frames_timed) +
                    ",\"window\":" + std::to_string(n) +
                    ",\"frame_ms\":" + std::to_string(n ? sum / n : 0.0) +
-                   ",\"draw_calls\":" + std::to_string(g_app->backend->draw_calls()) + "}";
+                   ",\"draw_calls\":" + std::to_string(g_app->backend->draw_calls()) +
+                   ",\"audio_running\":" + (g_app->backend->audio_running() ? "true" : "false") + "}";
     return g_app->reply.c_str();
 }
 

@@ -12,7 +12,7 @@
 'use strict';
 
 var BrixoPortal = (function () {
-  var k_timeout_ms = 45000;
+  var self = { timeout_ms: 45000 };  // how long a break may take before it counts as failed
   // Operation numbers, as the program sends them.
   var COMMERCIAL = 0, REWARDED_COINS = 1, REWARDED_DOUBLE = 2, REWARDED_REVIVE = 3, START = 4, STOP = 5;
 
@@ -35,7 +35,7 @@ var BrixoPortal = (function () {
     var timer = setTimeout(function () {
       console.warn('The portal did not answer a break in time');
       answer(false);
-    }, k_timeout_ms);
+    }, self.timeout_ms);
     var p = portal();
     if (!p) {
       answer(true);
@@ -61,16 +61,15 @@ var BrixoPortal = (function () {
     try { p[name](); } catch (err) { console.warn('The portal failed ' + name + ':', err); }
   }
 
-  return {
-    call: function (op, deliver) {
-      switch (op) {
-        case COMMERCIAL: case REWARDED_COINS: case REWARDED_DOUBLE: case REWARDED_REVIVE:
-          runBreak(op, deliver);
-          break;
-        case START: signal('gameplayStart'); break;
-        case STOP: signal('gameplayStop'); break;
-        default: break;
-      }
-    },
+  self.call = function (op, deliver) {
+    switch (op) {
+      case COMMERCIAL: case REWARDED_COINS: case REWARDED_DOUBLE: case REWARDED_REVIVE:
+        runBreak(op, deliver);
+        break;
+      case START: signal('gameplayStart'); break;
+      case STOP: signal('gameplayStop'); break;
+      default: break;
+    }
   };
+  return self;
 })();

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int k_key_save = 'S';
 constexpr int k_key_virtual = 'V';
+constexpr int k_key_break = 'B';
+constexpr int k_key_bridge = 'J';
+constexpr int k_key_sound = 'M';
 constexpr double k_probe_speed = 4;
 // Overlay rectangle of the virtual key.
 constexpr double k_vkey_x = 1000, k_vkey_y = 520, k_vkey_w = 160, k_vkey_h = 160;
@@ -27,6 +30,11 @@ public:
     double press_x = -1, press_y = -1;  // room position of the last left press
     int touches_held = 0;
     double saved = 0;                   // the save's counter
+    int portal_answers = 0;             // answers to rewarded breaks asked with B
+    bool portal_watched = false;
+    std::string portal_kind;
+    double bridge_result = 0;           // a page function's answer (J)
+    bool sound_playing = false;         // the sound started with M still plays
 
     static void fields(rt::Fields& f) {
         f.add("last_key", &browser_probe::last_key);
@@ -38,6 +46,11 @@ public:
         f.add("press_y", &browser_probe::press_y);
         f.add("touches_held", &browser_probe::touches_held);
         f.add("saved", &browser_probe::saved);
+        f.add("portal_answers", &browser_probe::portal_answers);
+        f.add("portal_watched", &browser_probe::portal_watched);
+        f.add("portal_kind", &browser_probe::portal_kind);
+        f.add("bridge_result", &browser_probe::bridge_result);
+        f.add("sound_playing", &browser_probe::sound_playing);
     }
 
     void on_create() override {
@@ -46,6 +59,14 @@ public:
         ini.open("gamedata.ini");
         saved = ini.read_real("browser", "counter", 0);
         ini.close();
+        rt::Id me = id();
+        rt::portal().set_handler([me](const rt::PortalAnswer& a) {
+            if (auto* p = rt::find<browser_probe>(me)) {
+                ++p->portal_answers;
+                p->portal_watched = a.watched;
+                p->portal_kind = a.kind;
+            }
+        });
     }
 
     void on_key_press(int key) override {
@@ -58,6 +79,13 @@ public:
             ini.write_real("browser", "counter", saved);
             ini.close();
         }
+        if (key == k_key_break) rt::portal().rewarded_break_coins();
+        if (key == k_key_bridge) {
+            rt::page().define("brixo_probe_double", {"x"}, "return x * 2;");
+            bridge_result = rt::page().call("brixo_probe_double", {21});
+            rt::page().run("window.brixo_probe_ran = (window.brixo_probe_ran || 0) + 1;");
+        }
+        if (key == k_key_sound) rt::audio().play(rt::sound("sfx_coin"), false, 10);
     }
 
     void on_step() override {
@@ -71,6 +99,7 @@ public:
             press_y = in.mouse_room_y();
         }
         if (in.mouse_pressed(rt::MouseButton::right)) ++right_presses;
+        sound_playing = rt::audio().is_playing(rt::sound("sfx_coin"));
         touches_held = 0;
         for (int t = 0; t < rt::Input::k_touch_count; ++t) touches_held += in.touch_held(t) ? 1 : 0;
     }

@@ -250,6 +250,8 @@ void WebBackend::set_sound_pitch(int index, double pitch) {
     }
 }
 
+bool WebBackend::audio_running() const { return web_audio_running() != 0; }
+
 void WebBackend::set_master_gain(double gain) { web_audio_master(std::clamp(gain, 0.0, 1.0)); }
 
 // ---- Page bridge -----------------------------------------------------------------------

@@ -24,6 +24,8 @@ public:
     bool ready();
     // Makes the PCM of sounds registered but not yet made, within a time budget (idle frames).
     void synthesise_pending(double budget_ms);
+    // True once the browser lets the page make sound.
+    bool audio_running() const;
     // Draw calls of the last drawn frame.
     int draw_calls() const { return m_renderer.draw_calls(); }
     // Where the canvas is: drawing-buffer size (device px), top-left in the window (CSS px).

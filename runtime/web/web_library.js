@@ -298,6 +298,8 @@ var LibraryBrixoWeb = {
     BW.started = true;
     BW.initInput();
     var hidden = function () {
+      // The runtime stores what changed, then whatever the browser refused before is tried again.
+      if (Module['_brixo_page_hidden']) Module['_brixo_page_hidden']();
       BW.flushFiles();
       if (BW.audio.ctx && BW.audio.ctx.state === 'running') BW.audio.ctx.suspend();
     };

@@ -1,0 +1,164 @@
+// Shared set-up of the browser tests: a static server over the web build on a
+// free localhost port, Debian's chromium driven by playwright-core, the test
+// page's state query, and a PNG reader for looking at the canvas' pixels.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const dist = path.resolve(process.env.BRIXO_DIST || path.join(here, '../../build/web/dist'));
+const chromiumPath = process.env.BRIXO_CHROMIUM || '/usr/bin/chromium';
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.pak': 'application/octet-stream',
+};
+
+// Serves the build folder on 127.0.0.1 and an OS-chosen port.
+export async function startServer() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(dist, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(dist + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    const body = fs.readFileSync(file);
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                         'Content-Length': body.length, 'Cache-Control': 'no-store' });
+    res.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+export async function launch() {
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: chromiumPath, args, headless: true });
+}
+
+// Opens the game page in a fresh context; collects console errors and page errors.
+export async function openGame(browser, url, options = {}) {
+  const context = await browser.newContext({
+    viewport: options.viewport || { width: 1200, height: 720 },
+    deviceScaleFactor: options.deviceScaleFactor || 1,
+    hasTouch: !!options.hasTouch,
+    isMobile: !!options.isMobile,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  if (options.init) await page.addInitScript(options.init);
+  if (options.route) await options.route(page);
+  await page.goto(url + (options.query === undefined ? '?test=1' : options.query));
+  return { context, page, errors };
+}
+
+export async function state(page) {
+  return page.evaluate(() => (window.brixo_test ? window.brixo_test.state() : null));
+}
+
+export async function stats(page) {
+  return page.evaluate(() => (window.brixo_test ? window.brixo_test.stats() : null));
+}
+
+// Polls the state query until `test(state)` holds; returns that state.
+export async function waitForState(page, test, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  let last = null;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (last && test(last)) return last;
+    await page.waitForTimeout(30);
+  }
+  throw new Error('state never matched; last state: ' + JSON.stringify(last));
+}
+
+export function probe(s) {
+  return s.instances.find((i) => i.kind === 'browser_probe');
+}
+
+// Waits until the test room runs, then a few frames more so it has drawn.
+export async function waitForRoom(page, room = 'browser_test') {
+  const first = await waitForState(page, (s) => s.room === room && s.frame > 0);
+  return waitForState(page, (s) => s.frame >= first.frame + 3);
+}
+
+// The canvas' place in the page (CSS px) and its drawing-buffer size.
+export async function canvasBox(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height, bufferWidth: c.width, bufferHeight: c.height };
+  });
+}
+
+// Page position (CSS px) of a point of the 1200 x 720 test room.
+export function roomToPage(box, x, y, roomW = 1200, roomH = 720) {
+  return { x: box.left + (x / roomW) * box.width, y: box.top + (y / roomH) * box.height };
+}
+
+// ---- PNG --------------------------------------------------------------------
+
+// Decodes an 8-bit RGB or RGBA PNG (what screenshots are) into { width, height, pixel(x, y) }.
+export function decodePng(buffer) {
+  let pos = 8, width = 0, height = 0, colourType = 0;
+  const idat = [];
+  while (pos < buffer.length) {
+    const len = buffer.readUInt32BE(pos), type = buffer.toString('latin1', pos + 4, pos + 8);
+    const data = buffer.subarray(pos + 8, pos + 8 + len);
+    if (type === 'IHDR') {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      if (data[8] !== 8) throw new Error('only 8-bit PNGs');
+      colourType = data[9];
+    } else if (type === 'IDAT') {
+      idat.push(data);
+    }
+    pos += 12 + len;
+  }
+  const channels = colourType === 6 ? 4 : colourType === 2 ? 3 : 0;
+  if (!channels) throw new Error('only RGB and RGBA PNGs');
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels, out = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? out[y * stride + i - channels] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + i] : 0;
+      const c = i >= channels && y > 0 ? out[(y - 1) * stride + i - channels] : 0;
+      let v = line[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      out[y * stride + i] = v & 255;
+    }
+  }
+  return {
+    width, height,
+    pixel(x, y) {
+      const o = Math.round(y) * stride + Math.round(x) * channels;
+      return [out[o], out[o + 1], out[o + 2]];
+    },
+  };
+}
+
+// Screenshot of the whole page as decoded pixels (device pixels).
+export async function screenshot(page) {
+  return decodePng(await page.screenshot({ type: 'png' }));
+}
+
+export function near(actual, expected, tolerance = 6) {
+  return actual.every((v, i) => Math.abs(v - expected[i]) <= tolerance);
+}

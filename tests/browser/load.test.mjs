@@ -1,0 +1,85 @@
+// Loading: the loading screen while the pack downloads, then the test room on
+// the canvas, with nothing logged as an error; and no test hooks without the flag.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  canvasBox, launch, near, openGame, probe, roomToPage, screenshot, startServer, state, waitForRoom,
+} from './harness.mjs';
+
+let server, browser;
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('the loading screen shows the bar while the pack downloads, then the test room draws', async () => {
+  let release;
+  const gate = new Promise((resolve) => { release = resolve; });
+  const { page, errors, context } = await openGame(browser, server.url, {
+    route: (p) => p.route('**/game.pak', async (route) => { await gate; await route.continue(); }),
+  });
+  try {
+    // The loading screen of imgloadbar: grey 42 background, a white-bordered bar
+    // 90% of the width, 20 px high, 10 px below the 100 px image, centred.
+    await page.waitForFunction(() => {
+      const c = document.getElementById('loading_screen');
+      return c && c.width > 0 && getComputedStyle(c).display !== 'none';
+    });
+    await page.waitForTimeout(300);
+    const shot = await screenshot(page);
+    const w = 1200, h = 720, barW = Math.round(w * 0.9), top = (h - 100 - 10 - 20) / 2;
+    const bx = Math.round((w - barW) / 2), by = Math.round(top + 110);
+    assert.ok(near(shot.pixel(5, 5), [42, 42, 42]), 'background ' + shot.pixel(5, 5));
+    assert.ok(near(shot.pixel(w / 2, by - 1), [255, 255, 255]), 'bar border ' + shot.pixel(w / 2, by - 1));
+    assert.ok(near(shot.pixel(bx + 3, by + 10), [255, 255, 255]), 'bar progress ' + shot.pixel(bx + 3, by + 10));
+    // The pack is still held back, so the bar cannot be full.
+    assert.ok(near(shot.pixel(bx + barW - 4, by + 10), [56, 34, 36]),
+      'bar background ' + shot.pixel(bx + barW - 4, by + 10));
+    assert.equal(await state(page), null, 'the game does not run before its pack arrives');
+
+    release();
+    const s = await waitForRoom(page);
+    assert.deepEqual(s.log, [], 'the runtime logged nothing');
+    assert.ok(probe(s), 'the probe is in the room');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('loading_screen')).display), 'none');
+
+    // What the probe draws, at the canvas' scale.
+    const box = await canvasBox(page);
+    const room = await screenshot(page);
+    const at = (x, y) => { const p = roomToPage(box, x, y); return room.pixel(p.x, p.y); };
+    assert.ok(near(at(20, 20), [32, 32, 32]), 'room background ' + at(20, 20));
+    assert.ok(near(at(200, 200), [255, 0, 0]), 'red rectangle ' + at(200, 200));
+    assert.ok(near(at(500, 200), [0, 255, 0]), 'green rectangle ' + at(500, 200));
+    assert.ok(near(at(800, 200), [0, 0, 255]), 'blue circle ' + at(800, 200));
+    assert.ok(near(at(710, 110), [32, 32, 32]), 'outside the circle ' + at(710, 110));
+    assert.ok(near(at(200, 470), [192, 0, 0]), 'additive blending ' + at(200, 470));
+    assert.ok(near(at(600, 600), [255, 255, 0]), 'probe square ' + at(600, 600));
+    assert.ok(!near(at(1064, 214), [32, 32, 32], 20), 'brick sprite ' + at(1064, 214));
+    // The overlay's virtual key outline (white, 1 px) in overlay coordinates.
+    assert.ok(near(at(1080, 520), [255, 255, 255], 40), 'virtual key outline ' + at(1080, 520));
+    // The text: some white pixels in its box.
+    let white = 0;
+    for (let x = 400; x < 560; x += 2) for (let y = 425; y < 465; y += 2) if (near(at(x, y), [255, 255, 255], 30)) ++white;
+    assert.ok(white > 20, 'text drawn (' + white + ' white samples)');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('without the test flag the page exposes nothing and the game still starts', async () => {
+  const { page, errors, context } = await openGame(browser, server.url, { query: '' });
+  try {
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('loading_screen')).display === 'none');
+    assert.equal(await page.evaluate(() => typeof window.brixo_test), 'undefined');
+    assert.equal(await page.evaluate(() => typeof window.createGame), 'function');
+    await page.waitForTimeout(500);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});

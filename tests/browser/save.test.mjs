@@ -1,0 +1,64 @@
+// Files: a value written to the save survives a reload; a browser that refuses
+// to store keeps the game running on its copy in memory.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, openGame, probe, startServer, waitForRoom, waitForState } from './harness.mjs';
+
+let server, browser;
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('a value written to the save survives a page reload', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  try {
+    assert.equal(probe(await waitForRoom(page)).saved, 0);
+    // One press per step at most: a key pressed twice within a step counts once.
+    await page.keyboard.press('KeyS');
+    await waitForState(page, (st) => probe(st).saved === 1);
+    await page.keyboard.press('KeyS');
+    const s = await waitForState(page, (st) => probe(st).saved === 2);
+    assert.match(s.save, /\[browser\][^[]*counter\s*=\s*"?2/);
+    const stored = await page.evaluate(() => localStorage.getItem('super_brixo/gamedata.ini'));
+    assert.match(stored, /counter\s*=\s*"?2/);
+
+    await page.reload();
+    const again = await waitForRoom(page);
+    assert.equal(probe(again).saved, 2);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a storage that refuses writes leaves the game on its copy in memory', async () => {
+  const warnings = [];
+  const { page, errors, context } = await openGame(browser, server.url, {
+    init: () => {
+      Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+    },
+  });
+  page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  try {
+    await waitForRoom(page);
+    for (let n = 1; n < 3; ++n) {
+      await page.keyboard.press('KeyS');
+      await waitForState(page, (st) => probe(st).saved === n);
+    }
+    await page.keyboard.press('KeyS');
+    const s = await waitForState(page, (st) => probe(st).saved === 3);
+    assert.match(s.save, /counter\s*=\s*"?3/);
+    assert.ok(warnings.some((w) => w.includes('gamedata.ini')), 'the refusal is logged: ' + warnings);
+    // Still running.
+    const later = await waitForState(page, (st) => st.frame > s.frame + 5);
+    assert.equal(probe(later).saved, 3);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
