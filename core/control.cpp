@@ -125,6 +125,10 @@ void control::on_create() {
 }
 
 void control::on_room_start() {
+    // A controller lives in one room: a later room start is the room resuming after a
+    // persistent detour (the orientation room), which must find the level as it was left.
+    if (m_room_started) return;
+    m_room_started = true;
     dissapear = 0;
     if (rt::eq(easy, 1)) {
         rt::score() = 0;

@@ -34,6 +34,7 @@ private:
     void show_shop_backdrop();
 
     bool m_first_step = true;
+    bool m_room_started = false;
     int m_system = -1, m_confetti = -1, m_more_confetti = -1;  // own particle handles
 };
 

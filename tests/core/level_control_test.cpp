@@ -146,6 +146,26 @@ TEST(LevelControl, OpensUnderASecondFadeInAndEndsItsConfetti) {
     EXPECT_TRUE(rt::particles().system_exists(global::particles)) << "the next level's confetti is its own";
 }
 
+TEST(LevelControl, ALevelResumedAfterADetourKeepsItsScoreAndHiddenHud) {
+    Game g;
+    ASSERT_TRUE(g.enter("hd_level", ""));
+    g.runtime->run_frames(1);
+    rt::score() = 4200;
+    global::coins = 12;
+    g.ctrl().event_user(15);
+    // The display fitting's detour: the level is kept while the orientation room shows.
+    rt::room_set_persistent(true);
+    rt::room_goto("rm_flip");
+    g.runtime->run_frames(1);
+    ASSERT_EQ(rt::room_name(), "rm_flip");
+    rt::room_goto("hd_level");
+    g.runtime->run_frames(1);
+    ASSERT_EQ(rt::room_name(), "hd_level");
+    EXPECT_EQ(rt::score(), 4200);
+    EXPECT_EQ(global::coins, 12);
+    EXPECT_EQ(g.ctrl().dissapear, 1);
+}
+
 TEST(LevelSetup, MusicStartsFromMenusAndPlaysOnAcrossRestarts) {
     Game g;
     g.backend.save_file("gamedata.ini", "[save1]\nmute=1\n");
