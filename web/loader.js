@@ -139,17 +139,56 @@
     });
   }
 
+  // Downloads every file at once; one promise per file, with the bar fed by all.
   function downloadAll(urls) {
     // Until a file's length is known it counts as the guess, so the bar never runs ahead.
     var got = urls.map(function () { return 0; }), want = urls.map(function () { return k_size_guess; });
-    return Promise.all(urls.map(function (url, i) {
+    return urls.map(function (url, i) {
       return download(url, function (received, total) {
         got[i] = received;
         want[i] = total;
         screen.progress = got.reduce(function (a, b) { return a + b; }, 0);
         screen.total = Math.max(1, want.reduce(function (a, b) { return a + b; }, 0));
       });
-    }));
+    });
+  }
+
+  // The pack inflated by the browser where it can (faster than the program's
+  // own inflate, which takes over otherwise); null when it cannot.
+  function inflate(bytes) {
+    if (typeof DecompressionStream !== 'function' || typeof Response !== 'function') return Promise.resolve(null);
+    try {
+      var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+      return new Response(stream).arrayBuffer().then(function (b) { return new Uint8Array(b); },
+        function () { return null; });
+    } catch (err) {
+      return Promise.resolve(null);
+    }
+  }
+
+  // Starts decoding the pack's images at once, while the program compiles.
+  // Returns { name: Promise<ImageBitmap> }; the program falls back to its own
+  // decode for any that fails or is missing.
+  function decodeImages(raw) {
+    var images = {};
+    if (!raw || typeof createImageBitmap !== 'function' || typeof TextDecoder !== 'function') return images;
+    var view = new DataView(raw.buffer, raw.byteOffset, raw.byteLength), pos = 0, text = new TextDecoder();
+    while (pos + 4 <= raw.length) {
+      var nameLen = view.getUint32(pos, true);
+      if (pos + 4 + nameLen + 4 > raw.length) break;
+      var name = text.decode(raw.subarray(pos + 4, pos + 4 + nameLen));
+      pos += 4 + nameLen;
+      var size = view.getUint32(pos, true);
+      pos += 4;
+      if (pos + size > raw.length) break;
+      if (/\.png$/.test(name)) {
+        images[name] = createImageBitmap(new Blob([raw.subarray(pos, pos + size)], { type: 'image/png' }),
+          { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+        images[name].catch(function () {});  // a failure is handled where it is used
+      }
+      pos += size;
+    }
+    return images;
   }
 
   function loadScript(bytes) {
@@ -183,17 +222,17 @@
     });
   }
 
-  function start(files) {
-    var wasmBytes = files[1], pak = files[2], testPak = files[3];
-    return loadScript(files[0]).then(function () {
+  function start(jsBytes, compiled, pack, testPak) {
+    return loadScript(jsBytes).then(function () {
       return createGame({
         portal: BrixoPortal,
+        images: pack.images,
         onFirstFrame: function () {
           if (window.performance && performance.mark) performance.mark('brixo-first-frame');
           hideLoadingScreen();
         },
         instantiateWasm: function (imports, done) {
-          WebAssembly.instantiate(wasmBytes, imports).then(function (r) { done(r.instance, r.module); },
+          WebAssembly.instantiate(compiled, imports).then(function (instance) { done(instance, compiled); },
             function (err) { fail('game.wasm does not start:', err); });
           return {};
         },
@@ -201,22 +240,41 @@
         printErr: function (text) { console.warn(text); },
       });
     }).then(function (module) {
-      var p = copyIn(module, pak), t = copyIn(module, testPak);
-      var bits = (flags.test ? 1 : 0) | (flags.dev ? 2 : 0);
-      // The program takes over both copies.
+      var bytes = pack.raw || pack.gzip;
+      var p = copyIn(module, bytes), t = copyIn(module, testPak);
+      var bits = (flags.test ? 1 : 0) | (flags.dev ? 2 : 0) | (pack.raw ? 4 : 0);
       var room = flags.test && /^[a-z_0-9]{1,40}$/.test(params.get('room') || '') ? params.get('room') : '';
       var roomPtr = module._malloc(room.length + 1);
       for (var i = 0; i < room.length; i++) module.HEAPU8[roomPtr + i] = room.charCodeAt(i);
       module.HEAPU8[roomPtr + room.length] = 0;
-      var rc = module._brixo_start(p, pak.length, t, testPak ? testPak.length : 0, bits, roomPtr);
+      // The program takes over both copies.
+      var rc = module._brixo_start(p, bytes.length, t, testPak ? testPak.length : 0, bits, roomPtr);
       module._free(roomPtr);
       if (rc !== 0) { fail('The asset pack is damaged (' + rc + ')'); return; }
       if (flags.test) exposeTestQuery(module);
     });
   }
 
+  // Made now so that the browser starts its graphics while the files download;
+  // the program's renderer takes over this same context.
+  function warmUpWebGL() {
+    var c = document.getElementById('canvas');
+    var gl = c.getContext('webgl', { alpha: false, depth: false, stencil: false, antialias: false,
+                                     premultipliedAlpha: false, preserveDrawingBuffer: false });
+    if (!gl) fail('This browser has no WebGL.');
+  }
+
   window.requestAnimationFrame(drawLoadingScreen);
   var urls = ['game.js', 'game.wasm', 'game.pak'];
   if (flags.test) urls.push('test.pak');
-  downloadAll(urls).then(start).catch(function (err) { fail('Loading failed:', err); });
+  var files = downloadAll(urls);
+  warmUpWebGL();
+  var pack = files[2].then(function (gzip) {
+    return inflate(gzip).then(function (raw) { return { gzip: gzip, raw: raw, images: decodeImages(raw) }; });
+  });
+  // Compiled as soon as it is here, while the pack is still unpacking.
+  var compiled = files[1].then(function (bytes) { return WebAssembly.compile(bytes); });
+  Promise.all([files[0], compiled, pack, files[3] || null]).then(function (r) {
+    return start(r[0], r[1], r[2], r[3]);
+  }).catch(function (err) { fail('Loading failed:', err); });
 })();

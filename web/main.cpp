@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/runtime.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int k_flag_test = 1;
 constexpr int k_flag_dev = 2;
+constexpr int k_flag_inflated = 4;  // the page inflated game.pak itself
 // Milliseconds per frame spent making sounds ahead of their first play.
 constexpr double k_sound_budget_ms = 3;
 // Frames the benchmark average covers.
@@ -67,14 +69,19 @@ EM_BOOL on_animation_frame(double time, void*) {
 
 extern "C" {
 
-// Starts the game with the downloaded pack (and, on a test page, the test pack
-// and the room to start in, "" for the test room). Takes over both buffers.
-// 0 on success, 1 when the pack is damaged.
+// Starts the game with the downloaded pack, gzip or already inflated by the
+// page (and, on a test page, the test pack and the room to start in, "" for
+// the test room). Takes over both buffers. 0 on success, 1 when the pack is damaged.
 EMSCRIPTEN_KEEPALIVE int brixo_start(uint8_t* pack, int pack_size, uint8_t* test_pack, int test_size, int flags,
                                      const char* test_room) {
     if (g_app) return 0;
     std::string error;
-    auto opened = rt::AssetPack::open(pack, size_t(pack_size), &error);
+    std::optional<rt::AssetPack> opened;
+    if (flags & k_flag_inflated) {
+        opened = rt::AssetPack::open_inflated(std::string(reinterpret_cast<char*>(pack), size_t(pack_size)), &error);
+    } else {
+        opened = rt::AssetPack::open(pack, size_t(pack_size), &error);
+    }
     std::free(pack);
     if (!opened) {
         rt::log_message("game.pak: " + error);

@@ -73,9 +73,13 @@ std::optional<AssetPack> AssetPack::open(const uint8_t* data, size_t size, std::
         if (error) *error = "pack too large";
         return std::nullopt;
     }
-    AssetPack pack;
     std::string raw;
     if (!gunzip(data, size, raw, error)) return std::nullopt;
+    return open_inflated(std::move(raw), error);
+}
+
+std::optional<AssetPack> AssetPack::open_inflated(std::string raw, std::string* error) {
+    AssetPack pack;
     const auto* p = reinterpret_cast<const uint8_t*>(raw.data());
     size_t pos = 0, n = raw.size();
     while (pos < n) {

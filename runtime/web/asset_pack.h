@@ -16,6 +16,8 @@ class AssetPack {
 public:
     // Inflates and indexes a pack; an error text on a damaged pack.
     static std::optional<AssetPack> open(const uint8_t* data, size_t size, std::string* error);
+    // Indexes a pack the page has already inflated.
+    static std::optional<AssetPack> open_inflated(std::string raw, std::string* error);
     // Adds the entries of another pack; its entries win over ours of the same path.
     void merge(AssetPack&& other);
     // The bytes of one entry, nothing when the pack has no such path.

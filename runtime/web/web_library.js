@@ -525,12 +525,16 @@ var LibraryBrixoWeb = {
   },
 
   // ---- Images ------------------------------------------------------------------------
-  // Decodes a PNG with the browser and uploads it into the top-left corner of
-  // an existing texture. State: web_image_state.
-  web_image_upload: function (texture, data, size) {
+  // Uploads a PNG into the top-left corner of an existing texture: the page's
+  // early decode of that pack entry (Module.images) when there is one, else a
+  // decode of the bytes now. State: web_image_state.
+  web_image_upload: function (texture, name, data, size) {
     var bytes = HEAPU8.slice(data, data + size);
+    var n = UTF8ToString(name), early = Module['images'] && Module['images'][n];
+    if (early) delete Module['images'][n];  // used once, then closed
     BW.images[texture] = 0;
-    BW.decodeImage(bytes).then(function (img) {
+    var decoded = early ? early.catch(function () { return BW.decodeImage(bytes); }) : BW.decodeImage(bytes);
+    decoded.then(function (img) {
       var gl = GLctx, tex = GL.textures[texture];
       if (!gl || !tex) { BW.images[texture] = -1; return; }
       gl.bindTexture(gl.TEXTURE_2D, tex);

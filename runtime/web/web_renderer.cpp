@@ -112,6 +112,7 @@ bool WebRenderer::init(const char* canvas_selector) {
     attrs.antialias = false;
     attrs.premultipliedAlpha = false;
     attrs.preserveDrawingBuffer = false;
+    attrs.enableExtensionsByDefault = false;  // core WebGL 1 only; enabling every extension costs start-up time
     attrs.majorVersion = 1;
     attrs.minorVersion = 0;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(canvas_selector, &attrs);
@@ -180,7 +181,7 @@ WebRenderer::Texture WebRenderer::make_page(std::string_view png, const std::str
     t.white_u = float(bw * 0.5 / t.width);
     t.white_v = float((t.height + k_white_gap + k_white_size * 0.5) / t.alloc_height);
     glBindTexture(GL_TEXTURE_2D, 0);
-    web_image_upload(t.id, reinterpret_cast<const uint8_t*>(png.data()), int(png.size()));
+    web_image_upload(t.id, name.c_str(), reinterpret_cast<const uint8_t*>(png.data()), int(png.size()));
     return t;
 }
 

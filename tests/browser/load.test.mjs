@@ -71,6 +71,25 @@ test('the loading screen shows the bar while the pack downloads, then the test r
   }
 });
 
+test('a browser without DecompressionStream and createImageBitmap still draws the room', async () => {
+  // The program inflates the pack itself and images decode through <img>.
+  const { page, errors, context } = await openGame(browser, server.url, {
+    init: () => { delete window.DecompressionStream; delete window.createImageBitmap; },
+  });
+  try {
+    const s = await waitForRoom(page);
+    assert.deepEqual(s.log, []);
+    const box = await canvasBox(page);
+    const shot = await screenshot(page);
+    const at = (x, y) => { const p = roomToPage(box, x, y); return shot.pixel(p.x, p.y); };
+    assert.ok(near(at(200, 200), [255, 0, 0]), 'red rectangle ' + at(200, 200));
+    assert.ok(!near(at(1064, 214), [32, 32, 32], 20), 'brick sprite ' + at(1064, 214));
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('without the test flag the page exposes nothing and the game still starts', async () => {
   const { page, errors, context } = await openGame(browser, server.url, { query: '' });
   try {
