@@ -8,5 +8,6 @@ namespace rt {
 class Runtime;
 }
 
-// {"room":..., "frame":..., "instances":[{"id","kind","x","y",...fields}], "save":"<gamedata.ini text>"}
+// {"room", "room_number", "frame", "score", "lives", "instances":[{"kind","id","x","y","sprite","frame",
+//  "depth","visible","active", ...fields}], "save": the "gamedata.ini" text, "log": runtime messages}
 std::string state_json(rt::Runtime& runtime);

@@ -121,7 +121,15 @@ bool WebRenderer::init(const char* canvas_selector) {
         return false;
     }
     emscripten_webgl_make_context_current(ctx);
+    m_context = ctx;
+    m_vertices.reserve(k_batch_limit + 64);
+    return create_resources();
+}
 
+// Everything that lives in the GL context: made at start and again after the
+// browser has lost and restored the context (the old objects are gone then).
+bool WebRenderer::create_resources() {
+    m_ok = false;
     GLuint vs = compile(GL_VERTEX_SHADER, k_vertex_shader), fs = compile(GL_FRAGMENT_SHADER, k_fragment_shader);
     m_program = glCreateProgram();
     glAttachShader(m_program, vs);
@@ -154,7 +162,9 @@ bool WebRenderer::init(const char* canvas_selector) {
     m_white.width = m_white.height = m_white.alloc_height = k_white_size;
     m_white.white_u = m_white.white_v = 0.5f;
     m_white.state = 1;
-    m_vertices.reserve(k_batch_limit + 64);
+    m_fbo = 0;
+    m_surface = Texture{};
+    m_surface_w = m_surface_h = 0;
     m_ok = true;
     return true;
 }
@@ -186,7 +196,15 @@ WebRenderer::Texture WebRenderer::make_page(std::string_view png, const std::str
 }
 
 void WebRenderer::load(const ReadAsset& read) {
+    m_read = read;
+    load_pages();
+}
+
+void WebRenderer::load_pages() {
     if (!m_ok) return;
+    const ReadAsset& read = m_read;
+    m_sprite_pages.clear();
+    m_font_pages.clear();
     if (auto text = read("sprites.json")) {
         std::string error;
         if (!m_sprites.load(*text, &error)) log_message("sprites.json: " + error);
@@ -276,7 +294,18 @@ void WebRenderer::ensure_surface(int w, int h) {
 
 void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands, int canvas_w,
                           int canvas_h) {
-    if (!m_ok || emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context())) return;
+    if (!m_context) return;
+    if (emscripten_is_webgl_context_lost(m_context)) {
+        m_lost = true;
+        return;
+    }
+    if (m_lost) {
+        // The context is back without any of our objects: make them again.
+        m_lost = false;
+        log_message("the WebGL context was restored; reloading the atlas pages");
+        if (create_resources()) load_pages();
+    }
+    if (!m_ok || !textures_ready()) return;
     m_draw_calls = 0;
     m_bound = nullptr;  // image uploads in the page rebind textures between frames
     glUseProgram(m_program);

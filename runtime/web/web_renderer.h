@@ -8,6 +8,7 @@
 #pragma once
 
 #include <GLES2/gl2.h>
+#include <emscripten/html5.h>
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,8 @@ private:
         void apply(double lx, double ly, float& x, float& y) const;
     };
 
+    bool create_resources();
+    void load_pages();
     Texture make_page(std::string_view png, const std::string& name);
     void bind(const Texture* texture);
     void set_blend(BlendMode mode);
@@ -70,7 +73,10 @@ private:
     void ensure_surface(int w, int h);
     const GlyphDef* glyph(int font, uint32_t codepoint) const;
 
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE m_context = 0;
     bool m_ok = false;
+    bool m_lost = false;
+    ReadAsset m_read;
     GLuint m_program = 0, m_vbo = 0;
     GLint m_u_proj = -1, m_u_tex = -1;
     Texture m_white;

@@ -66,3 +66,28 @@ test('at a device pixel ratio of 2 the canvas draws in device pixels', async () 
     await context.close();
   }
 });
+
+test('after the browser loses and restores the WebGL context the room draws again', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  try {
+    await waitForRoom(page);
+    await page.evaluate(() => new Promise((resolve) => {
+      const c = document.getElementById('canvas');
+      const lose = c.getContext('webgl').getExtension('WEBGL_lose_context');
+      c.addEventListener('webglcontextlost', () => setTimeout(() => lose.restoreContext(), 200), { once: true });
+      c.addEventListener('webglcontextrestored', () => resolve(), { once: true });
+      lose.loseContext();
+    }));
+    const s = await waitForState(page, (st) => st.log.some((l) => l.includes('restored')));
+    await waitForState(page, (st) => st.frame > s.frame + 10);
+    const box = await canvasBox(page);
+    const shot = await screenshot(page);
+    const at = (x, y) => shot.pixel(box.left + x * box.width / 1200, box.top + y * box.height / 720);
+    assert.ok(near(at(200, 200), [255, 0, 0]), 'red rectangle ' + at(200, 200));
+    assert.ok(near(at(20, 20), [32, 32, 32]), 'background ' + at(20, 20));
+    assert.ok(!near(at(1064, 214), [32, 32, 32], 20), 'brick sprite from a reloaded page ' + at(1064, 214));
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
