@@ -78,9 +78,9 @@ void Ctrl_tween::on_user(int n) {
     if (n != 0) return;
     size_t entries = static_cast<size_t>(std::max(precision, 0)) + 1;
     caches.precision = precision;
-    caches.back_in.assign(entries, -1);
-    caches.back_out.assign(entries, -1);
-    caches.back_in_out.assign(entries, -1);
+    caches.easeBackInArray.assign(entries, -1);
+    caches.easeBackOutArray.assign(entries, -1);
+    caches.easeBackInOutArray.assign(entries, -1);
 }
 
 void Ctrl_tween::free_all() {

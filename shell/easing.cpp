@@ -82,10 +82,10 @@ double EaseExpoIn(double b, double c, double t, double d) {
     return c * std::pow(2.0, 10 * (t / d - 1)) + b;
 }
 double EaseExpoOut(double b, double c, double t, double d) {
-    return c * (1 - std::pow(2.0, -10 * t / d)) + b;
+    return c * (1 - std::pow(2.0, -10 * (t / d))) + b;
 }
 double EaseExpoInOut(double b, double c, double t, double d) {
-    double w = 2 * t / d;
+    double w = 2 * (t / d);
     if (w < 1) return c / 2 * std::pow(2.0, 10 * (w - 1)) + b;
     return c / 2 * (2 - std::pow(2.0, -10 * (w - 1))) + b;
 }
@@ -186,13 +186,13 @@ double EaseElasticInOut(double b, double c, double t, double d) {
 }
 
 double EaseBackIn(double b, double c, double t, double d) {
-    return back_curve(k_back_in, &BackEaseCaches::back_in, b, c, t, d);
+    return back_curve(k_back_in, &BackEaseCaches::easeBackInArray, b, c, t, d);
 }
 double EaseBackOut(double b, double c, double t, double d) {
-    return back_curve(k_back_out, &BackEaseCaches::back_out, b, c, t, d);
+    return back_curve(k_back_out, &BackEaseCaches::easeBackOutArray, b, c, t, d);
 }
 double EaseBackInOut(double b, double c, double t, double d) {
-    return back_curve(k_back_in_out, &BackEaseCaches::back_in_out, b, c, t, d);
+    return back_curve(k_back_in_out, &BackEaseCaches::easeBackInOutArray, b, c, t, d);
 }
 
 const std::array<EasingMember, 31> k_easing_family{{

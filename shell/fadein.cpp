@@ -11,11 +11,4 @@ void fadein::on_end_step() {
     if (rt::eq(alpha, 0)) destroy();
 }
 
-void fadein::on_draw_end() {
-    rt::Draw& d = rt::draw();
-    d.set_colour(rt::c_black);
-    d.set_alpha(alpha);
-    d.rect(0, 0, rt::room_width(), rt::room_height());
-    d.set_alpha(1);
-    d.set_colour(rt::c_white);
-}
+void fadein::on_draw_end() { draw_black_cover(0, 0, rt::room_width(), rt::room_height(), alpha); }

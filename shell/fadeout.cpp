@@ -16,10 +16,5 @@ void fadeout::on_draw_end() {
     double left = v.enabled ? v.x : 0, top = v.enabled ? v.y : 0;
     double width = v.enabled ? v.width : rt::room_width();
     double height = v.enabled ? v.height : rt::room_height();
-    rt::Draw& d = rt::draw();
-    d.set_colour(rt::c_black);
-    d.set_alpha(alpha);
-    d.rect(left, top, left + width, top + 2 * height);
-    d.set_alpha(1);
-    d.set_colour(rt::c_white);
+    draw_black_cover(left, top, left + width, top + 2 * height, alpha);
 }

@@ -21,11 +21,13 @@ void Transition::on_end_step() {
     else rt::room_goto(rm);
 }
 
-void Transition::on_draw_end() {
+void Transition::on_draw_end() { draw_black_cover(0, 0, rt::room_width(), rt::room_height(), alpha); }
+
+void draw_black_cover(double x1, double y1, double x2, double y2, double alpha) {
     rt::Draw& d = rt::draw();
     d.set_colour(rt::c_black);
     d.set_alpha(alpha);
-    d.rect(0, 0, rt::room_width(), rt::room_height());
+    d.rect(x1, y1, x2, y2);
     d.set_alpha(1);
     d.set_colour(rt::c_white);
 }

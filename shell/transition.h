@@ -24,3 +24,5 @@ Transition* start_transition(int rm, double x = 0, double y = 0);
 double transition_fade_step();
 // Set the target of every Transition (the last target written wins).
 void set_transition_target(int rm);
+// The covers' black rectangle at `alpha`; leaves the drawing alpha 1 and the colour white.
+void draw_black_cover(double x1, double y1, double x2, double y2, double alpha);

@@ -191,22 +191,34 @@ TEST(TitleText, PulseTurnsAtOneAndAHalfAndAtZero) {
     EXPECT_NEAR(text->image_alpha, 0.5, 1e-9);
 }
 
-TEST(TitleText, AKeyOrAPressFadesToTheStartUpRoomWithACommercialBreak) {
-    for (bool key : {true, false}) {
+TEST(TitleText, EveryKeyOrPressFadesToTheStartUpRoomWithItsOwnCommercialBreak) {
+    enum class Press { key, mouse, touch };
+    for (Press how : {Press::key, Press::mouse, Press::touch}) {
+        SCOPED_TRACE(static_cast<int>(how));
         GameRig rig;
         rig.stub_room_file("hd_tutorial");
         ASSERT_TRUE(rig.start("rm_press"));
         rig.frames(1);
-        if (key) rig.backend.key_down(32);
-        else rig.backend.mouse_down(0, 300, 300);
+        auto press = [&](bool down) {
+            if (how == Press::key) down ? rig.backend.key_down(32) : rig.backend.key_up(32);
+            else if (how == Press::mouse) down ? rig.backend.mouse_down(0, 300, 300) : rig.backend.mouse_up(0, 300, 300);
+            else down ? rig.backend.touch_down(0, 300, 300) : rig.backend.touch_up(0, 300, 300);
+        };
+        press(true);
         rig.frames(1);
         EXPECT_EQ(rt::count<Transition>(), 1);
         ASSERT_EQ(rig.backend.portal_calls().size(), 1u);
         EXPECT_EQ(rig.backend.portal_calls()[0], rt::PortalOp::commercial_break);
         EXPECT_EQ(rt::first<Transition>()->rm, room::rom_init);
-        rig.frames(23);
+        press(false);
+        rig.frames(1);
+        press(true);
+        rig.frames(1);
+        EXPECT_EQ(rt::count<Transition>(), 2) << "a second press, a second fade";
+        EXPECT_EQ(rig.backend.portal_calls().size(), 2u) << "and a second break";
+        rig.frames(21);
         EXPECT_EQ(rig.room(), "rm_press");
-        rig.frames(1);  // the 25th end step since the press
+        rig.frames(1);  // the 25th end step since the first press
         EXPECT_EQ(rig.room(), "rom_init");
         rig.frames(1);
         EXPECT_EQ(rig.room(), "hd_tutorial");
@@ -225,6 +237,20 @@ TEST(TitleText, AHeldPadButtonStartsATransitionEveryStepWithoutABreak) {
     EXPECT_EQ(rig.room(), "rm_press");
     rig.frames(1);
     EXPECT_EQ(rig.room(), "rom_init");
+}
+
+TEST(TitleText, ReadsEveryButtonOfTheFirstThreePadSlots) {
+    struct Case { int pad, button, transitions; };
+    const Case cases[] = {{0, 0, 1}, {2, rt::Input::k_pad_buttons - 1, 1}, {3, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pad * 100 + c.button);
+        GameRig rig;
+        ASSERT_TRUE(rig.start("rm_press"));
+        rig.backend.pad_connect(c.pad);
+        rig.backend.set_pad_button(c.pad, c.button, true);
+        rig.frames(1);
+        EXPECT_EQ(rt::count<Transition>(), c.transitions);
+    }
 }
 
 }  // namespace

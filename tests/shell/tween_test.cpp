@@ -197,13 +197,13 @@ TEST(Tween, InitSetsUpTheBackCachesOnce) {
     tween_init(100);
     Ctrl_tween* ctrl = rt::first<Ctrl_tween>();
     ASSERT_NE(ctrl, nullptr);
-    EXPECT_EQ(ctrl->caches.back_in.size(), 101u);
-    EXPECT_EQ(ctrl->caches.back_in[50], -1);
+    EXPECT_EQ(ctrl->caches.easeBackInArray.size(), 101u);
+    EXPECT_EQ(ctrl->caches.easeBackInArray[50], -1);
     tween_init(10);
     EXPECT_EQ(ctrl->precision, 100);
     tween_create(*rig.target, tween_x, 0, 1, 1000, EaseBackIn);
     rig.frames(30);
-    EXPECT_GT(ctrl->caches.back_in[50], -1);
+    EXPECT_GT(ctrl->caches.easeBackInArray[50], -1);
     tween_free();
     EXPECT_FALSE(rt::exists<Ctrl_tween>());
 }
