@@ -2,7 +2,6 @@
 #include "core/fireball.h"
 
 #include <array>
-#include <string_view>
 
 #include "core/hit.h"
 #include "core/npc.h"
@@ -20,14 +19,17 @@ constexpr double k_hit_hop = -2;
 constexpr int k_hit_flash = 10;
 constexpr int k_sound_priority = 10;
 
-// Sprite and size by power 0-6: fireball, football, tennis, snowball, kunai, shuriken, plasma.
-struct Look { std::string_view sprite; double scale; };
-constexpr std::array<Look, 7> k_looks{{
+// By power 0-6; the football and the kunai are drawn at full size.
+constexpr std::array<ShotLook, 7> k_looks{{
     {"sprFireball", 0.8}, {"sprFootball", 1}, {"sprTennis", 0.8}, {"sprSnowball", 0.8},
     {"sprKunai", 1}, {"sprShuriken", 0.8}, {"sprPlasma", 0.8},
 }};
 
 }  // namespace
+
+ShotLook shot_look(int bullet) {
+    return bullet >= 0 && bullet < static_cast<int>(k_looks.size()) ? k_looks[bullet] : k_looks[0];
+}
 
 void fireball::collisions(rt::Collisions& c) {
     // Every solid is a wall, blocks included; no enemy dies outright at a shot.
@@ -46,7 +48,7 @@ void fireball::on_create() {
     image_speed = k_anim;
     alarm[0] = k_life_steps;
 
-    const Look& look = k_looks[bullet];
+    const ShotLook look = shot_look(bullet);
     scale = look.scale;
     const player* hero = rt::first<player>();
     const bool right = !hero || hero->dir == 1;  // a shot without a hero faces right
@@ -72,7 +74,7 @@ void fireball::on_npc(npc& enemy) {
     enemy.contdamg = k_hit_flash;
     enemy.hsp = 0;
     enemy.vsp = k_hit_hop;
-    enemy.gotodir = enemy.x < x ? 1 : -1;  // it turns toward the side the shot came from
+    enemy.gotodir = rt::lt(enemy.x, x) ? 1 : -1;  // it turns toward the side the shot came from
     rt::score() += k_hit_score;
     destroy();
 }

@@ -3,7 +3,15 @@
 // steps, leaving a spark. Its look is the equipped power; its strength the fire skill.
 #pragma once
 
+#include <string_view>
+
 #include "runtime/runtime.h"
+
+// The look of power 0-6 (fireball, football, tennis, snowball, kunai, shuriken, plasma):
+// sprite and drawing size. The shot and the shot power-up both show it.
+struct ShotLook { std::string_view sprite; double scale; };
+// The look of a power; one outside 0-6 shows power 0.
+ShotLook shot_look(int bullet);
 
 class npc;
 class solid;

@@ -13,6 +13,7 @@
 #include "core/fireball.h"
 #include "core/movingh.h"
 #include "core/movingv.h"
+#include "core/named_kinds.h"
 #include "core/npc.h"
 #include "core/oneway.h"
 #include "core/piranha.h"
@@ -89,30 +90,10 @@ Signals read_signals() {
 
 void play(std::string_view name) { rt::audio().play(rt::sound(name), false, k_sound_priority); }
 
-// Kinds of other subsystems are reached by name, so the hero neither needs
-// them to exist nor pulls their code in; an unregistered name does nothing.
-rt::KindId kind_named(std::string_view name) { return rt::kinds().find(name); }
-
-void activate_named(std::string_view name) {
-    const rt::KindId k = kind_named(name);
-    if (k >= 0) rt::world().set_active_kind(k, true);
-}
-
-bool exists_named(std::string_view name) {
-    const rt::KindId k = kind_named(name);
-    return k >= 0 && rt::world().first(k) != nullptr;
-}
-
-void destroy_named(std::string_view name) {
-    const rt::KindId k = kind_named(name);
-    if (k >= 0) rt::world().each(k, [](rt::Instance& i) { i.destroy(); });
-}
-
 // The touch controls and the pause button, built for the current screen size.
 void create_level_buttons(double x, double y) {
-    (void)x, (void)y;
-    // create_buttons: rt::create<create_buttons>(x, y);   -- touch controls, once that kind exists
-    // Pause: rt::create<Pause>(x, y);                     -- pause button, once that kind exists
+    create_named("create_buttons", x, y);
+    create_named("Pause", x, y);
 }
 
 }  // namespace
@@ -216,11 +197,11 @@ void player::on_step() {
     if (in.right && in.left) in.right = in.left = false;  // both held count as neither
     const bool neither = !in.right && !in.left;
     if (neither) motionspd *= k_friction;
-    if (motionspd > 0) {
+    if (rt::gt(motionspd, 0)) {
         hsp = motionspd;
         dir = 1;
         image_xscale = std::abs(image_xscale);
-    } else if (motionspd < 0) {
+    } else if (rt::lt(motionspd, 0)) {
         hsp = motionspd;
         dir = 0;
         image_xscale = -std::abs(image_xscale);
@@ -238,6 +219,7 @@ void player::on_step() {
             hsp = shootspd = motionspd = 0;
         }
         x += hsp + shootspd;
+        // Exact: a tolerant test would leave a push of 1e-5 px a step that never ends.
         if (shootspd != 0) shootspd *= k_recoil_decay;
     }
 
@@ -245,7 +227,7 @@ void player::on_step() {
     grounded = 0;
 
     // Bounce end
-    if (vsp >= 0) thrown = 0;
+    if (rt::ge(vsp, 0)) thrown = 0;
 
     // Jump, or air jump
     if (in.jump && place_meeting<solid>(x, y + 1) && rt::eq(vsp, 0)) {
@@ -261,7 +243,7 @@ void player::on_step() {
 
     // Enemy contact: a stomp from above, else hurt; a star kills whatever it touches
     if (npc* enemy = instance_place<npc>(x, y)) {
-        if (enemy->y > y && (vsp > 0 || rt::exists<piranha>())) {
+        if (rt::gt(enemy->y, y) && (rt::gt(vsp, 0) || rt::exists<piranha>())) {
             enemy->death = 1;
             rt::score() += k_stomp_score;
             vsp = jumpsp / k_stomp_factor;
@@ -292,7 +274,7 @@ void player::on_step() {
     }
 
     // Jump cut
-    if (in.jump_released && grounded == 0 && thrown == 0 && vsp < -1) vsp /= k_jump_cut;
+    if (in.jump_released && grounded == 0 && thrown == 0 && rt::lt(vsp, -1)) vsp /= k_jump_cut;
 
     // Standing on a bumped block
     if (block* b = instance_place<block>(x, y + 1); b && b->breakbrick == 1) {
@@ -303,16 +285,16 @@ void player::on_step() {
     vsp += grav;
 
     // Ceiling: bump one block; a one-way platform there lets the hero through
-    if (vsp < 0 && place_meeting<solid>(x, y + vsp) && !place_meeting<oneway>(x, y + vsp)) {
+    if (rt::lt(vsp, 0) && place_meeting<solid>(x, y + vsp) && !place_meeting<oneway>(x, y + vsp)) {
         if (block* b = instance_place<block>(x, y + vsp)) b->breakbrick = 1;
         for (int i = 0; i + 1 <= -vsp && !place_meeting<solid>(x, y - 1); ++i) y -= 1;
         vsp = 0;
     }
 
     // Landing: not on a one-way platform the hero is already inside from below
-    if (vsp >= 0 && place_meeting<solid>(x, y + vsp + 1)) {
+    if (rt::ge(vsp, 0) && place_meeting<solid>(x, y + vsp + 1)) {
         oneway* inside = instance_place<oneway>(x, y);
-        if (!inside || inside->y >= y) {
+        if (!inside || rt::ge(inside->y, y)) {
             for (int i = 0; i + 1 <= vsp + 1 && !place_meeting<solid>(x, y + 1); ++i) y += 1;
             grounded = 1;
             vsp = 0;
@@ -332,7 +314,7 @@ void player::on_step() {
     }
 
     // Pose and animation
-    if (grounded == 1 && std::abs(hsp) > 0.5) {
+    if (grounded == 1 && rt::gt(std::abs(hsp), 0.5)) {
         set_pose_sprite(spriterun, true);
         image_speed = std::max(k_run_anim * std::abs(hsp) / walksp, k_run_anim_min);
     } else if (grounded == 1) {
@@ -341,12 +323,12 @@ void player::on_step() {
     } else {
         set_pose_sprite(spritejump, false);
         image_speed = 0;
-        image_index = vsp < 0 ? 0 : (vsp > 2 ? 2 : 1);
+        image_index = rt::lt(vsp, 0) ? 0 : (rt::gt(vsp, 2) ? 2 : 1);
     }
 
     // Room edges
     const double right_edge = rt::room_width() - k_edge;
-    if (x <= k_edge || x >= right_edge) {
+    if (rt::le(x, k_edge) || rt::ge(x, right_edge)) {
         x = std::clamp(x, k_edge, std::max(k_edge, right_edge));
         hsp = motionspd = 0;
     }
@@ -354,7 +336,7 @@ void player::on_step() {
     if (grounded == 1) jumps_used = jumps;
 
     // Death
-    if (y > rt::room_height() || hp < 0) death = 1;
+    if (rt::gt(y, rt::room_height()) || hp < 0) death = 1;
     if (death == 1) {
         if (player_death* body = rt::create<player_death>(x, y))
             body->sprite_index = rt::sprites().index_of_number(spritedead);

@@ -38,7 +38,7 @@ public:
     double animsp = 0.15;  // idle animation speed
     int vswitch = 0;       // blink phase of a damaged hero
     // ---- Looks and start (read from the save file at creation)
-    int player_choice = 1;  // hero 1-4 (save key "player")
+    int player_choice = 1;  // hero 1-4 (save key "player"); a member cannot share the class name
     int head_costume = 0;   // hat 0-5
     int costume = 0;        // suit 0-4
     int jump_upgrade = 0, run_upgrade = 0;

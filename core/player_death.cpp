@@ -2,9 +2,8 @@
 // and the hide event, and the classic run's life.
 #include "core/player_death.h"
 
-#include <string_view>
-
 #include "core/control.h"
+#include "core/named_kinds.h"
 #include "core/npc_death.h"
 #include "core/piranha.h"
 #include "core/player.h"
@@ -22,19 +21,6 @@ constexpr double k_piranha_corpse_scale = 0.5;
 constexpr int k_save_steps = 1, k_fail_steps = 60, k_life_steps = 150;
 constexpr int k_hide_event = 15;
 constexpr int k_sound_priority = 10;
-
-// Kinds of other subsystems by name: an unregistered one does nothing.
-rt::KindId kind_named(std::string_view name) { return rt::kinds().find(name); }
-
-bool exists_named(std::string_view name) {
-    const rt::KindId k = kind_named(name);
-    return k >= 0 && rt::world().first(k) != nullptr;
-}
-
-void hide_named(std::string_view name) {
-    const rt::KindId k = kind_named(name);
-    if (k >= 0) rt::world().each(k, [](rt::Instance& i) { rt::perform(i, rt::user_event(k_hide_event)); });
-}
 
 // World levels 2-25 but the first of each world: a death there opens that level's number.
 bool opens_level_on_death(int n) { return n >= 2 && n <= 25 && level_in_world(n) != 1; }
@@ -73,12 +59,12 @@ void player_death::on_create() {
         const double current = save.read(save_key::current_level, 1);
         save.write(save_key::lives, rt::lives() - 1);
         if (auto number = ::room_number(rt::room_name())) {
-            if (auto n = room_world_level(*number); n && opens_level_on_death(*n) && current < *n)
+            if (auto n = room_world_level(*number); n && opens_level_on_death(*n) && rt::lt(current, *n))
                 save.write(save_key::current_level, *n);
         }
     }
 
-    x += image_xscale > 0 ? k_shift : -k_shift;
+    x += rt::gt(image_xscale, 0) ? k_shift : -k_shift;
     y += k_shift;
 
     rt::each<piranha>([](piranha& p) {
@@ -100,21 +86,19 @@ void player_death::on_alarm(int n) {
         break;
     }
     case 0:
-        if (!exists_named("level_complete")) {
-            // level_failed: rt::create<level_failed>(0, 0);   -- the failed screen, once that kind exists
-        }
-        hide_named("Controls");
-        hide_named("Pause");
+        if (!exists_named("level_complete")) create_named("level_failed", 0, 0);  // it moves onto the view
+        event_user_named("Controls", k_hide_event);
+        event_user_named("Pause", k_hide_event);
         rt::event_user_all<control>(k_hide_event);
         break;
     case 1: {
         const control* c = rt::first<control>();
-        if (c && c->easy == 0) {
+        if (c && rt::eq(c->easy, 0)) {
             { SaveFile save; save.write(save_key::hp, 0); }
             { SaveFile save; save.write(save_key::shoot, 0); }
             rt::lives() -= 1;
         }
-        if (rt::lives() <= -1) {
+        if (rt::le(rt::lives(), -1)) {
             SaveFile save;
             save.write(save_key::classic, 0);
             save.write(save_key::classic_lost, 1);
