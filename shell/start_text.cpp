@@ -48,10 +48,8 @@ void StartText::on_step() {
 
     if (destroy_flag) {
         image_alpha = approach(image_alpha, 0, k_fade_out_step);
-        if (rt::eq(image_alpha, 0)) {
-            destroy();
-            return;
-        }
+        // Removal is deferred: the pad test below still runs this step.
+        if (rt::eq(image_alpha, 0)) destroy();
     } else {
         image_alpha = alpha;
     }
