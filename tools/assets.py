@@ -22,6 +22,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import threading
 
 PAGE_SIZE = 2048
 PADDING = 2
@@ -55,7 +56,8 @@ def rasterise(svg, zoom, cache):
     key = hashlib.sha1(data + ("|%r" % zoom).encode()).hexdigest()
     out = os.path.join(cache, key + ".png")
     if not os.path.exists(out):
-        tmp = out + ".tmp"
+        # Two frames with the same bytes share a key and may rasterise at once: own temp file each.
+        tmp = "%s.%d.%d.tmp" % (out, os.getpid(), threading.get_ident())
         cmd = ["rsvg-convert", "--format=png", "--zoom=%r" % zoom, "--output", tmp, svg]
         result = subprocess.run(cmd, capture_output=True, text=True)
         if result.returncode != 0:
