@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
         runtime.step();
         runtime.draw();
     }
-    runtime.ini().close();
+    runtime.ini().flush_all();
     std::cout << state(runtime, fields).dump(2) << "\n";
     return 0;
 }

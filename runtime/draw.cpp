@@ -41,6 +41,11 @@ void Draw::set_offset(double x, double y) {
     m_off_y = y;
 }
 
+void Draw::set_scale(double x, double y) {
+    m_scale_x = x > 0 ? x : 1;
+    m_scale_y = y > 0 ? y : 1;
+}
+
 double Draw::offset_x() const { return m_off_x; }
 double Draw::offset_y() const { return m_off_y; }
 
@@ -92,6 +97,13 @@ DrawCommand& Draw::push(DrawCommand::Kind kind) {
 
 void Draw::emit_blend() { push(DrawCommand::Kind::set_blend); }
 
+void Draw::corners(DrawCommand& c, double x1, double y1, double x2, double y2) const {
+    c.x = px(x1);
+    c.y = py(y1);
+    c.x2 = px(x2);
+    c.y2 = py(y2);
+}
+
 // ---- State ----
 
 const DrawState& Draw::state() const { return m_state; }
@@ -130,10 +142,10 @@ void Draw::sprite(int index, double frame, double x, double y, double xscale, do
         m_sprites.report_bad_index(index);
         const SpriteDef& d = m_sprites.def(Sprites::placeholder);
         DrawCommand& c = push(DrawCommand::Kind::rect);
-        c.x = x - d.xorigin * xscale - m_off_x;
-        c.y = y - d.yorigin * yscale - m_off_y;
-        c.x2 = c.x + d.width * xscale;
-        c.y2 = c.y + d.height * yscale;
+        c.x = px(x - d.xorigin * xscale);
+        c.y = py(y - d.yorigin * yscale);
+        c.x2 = px(x + (d.width - d.xorigin) * xscale);
+        c.y2 = py(y + (d.height - d.yorigin) * yscale);
         c.colour = k_placeholder_colour;
         c.alpha = cap_alpha(alpha);
         return;
@@ -141,10 +153,10 @@ void Draw::sprite(int index, double frame, double x, double y, double xscale, do
     DrawCommand& c = push(DrawCommand::Kind::sprite);
     c.sprite = index;
     c.frame = m_sprites.frame_of(index, frame);
-    c.x = x - m_off_x;
-    c.y = y - m_off_y;
-    c.xscale = xscale;
-    c.yscale = yscale;
+    c.x = px(x);
+    c.y = py(y);
+    c.xscale = xscale * m_scale_x;
+    c.yscale = yscale * m_scale_y;
     c.angle = angle;
     c.colour = colour & 0xFFFFFF;
     c.alpha = cap_alpha(alpha);
@@ -154,38 +166,30 @@ void Draw::sprite(int index, double frame, double x, double y, double xscale, do
 
 void Draw::rect(double x1, double y1, double x2, double y2, bool outline) {
     DrawCommand& c = push(outline ? DrawCommand::Kind::rect_outline : DrawCommand::Kind::rect);
-    c.x = x1 - m_off_x;
-    c.y = y1 - m_off_y;
-    c.x2 = x2 - m_off_x;
-    c.y2 = y2 - m_off_y;
+    corners(c, x1, y1, x2, y2);
 }
 
 void Draw::round_rect_outline(double x1, double y1, double x2, double y2, double r) {
     DrawCommand& c = push(DrawCommand::Kind::round_rect_outline);
-    c.x = x1 - m_off_x;
-    c.y = y1 - m_off_y;
-    c.x2 = x2 - m_off_x;
-    c.y2 = y2 - m_off_y;
-    c.a = r;
+    corners(c, x1, y1, x2, y2);
+    c.a = r * m_scale_x;
 }
 
 void Draw::ellipse(double x1, double y1, double x2, double y2, bool outline) {
     DrawCommand& c = push(outline ? DrawCommand::Kind::ellipse_outline : DrawCommand::Kind::ellipse);
-    c.x = x1 - m_off_x;
-    c.y = y1 - m_off_y;
-    c.x2 = x2 - m_off_x;
-    c.y2 = y2 - m_off_y;
+    corners(c, x1, y1, x2, y2);
 }
 
 void Draw::circle(double x, double y, double r, bool outline) {
-    if (outline) {
-        ellipse(x - r, y - r, x + r, y + r, true);
+    // A view stretched unevenly turns the circle into an ellipse.
+    if (outline || m_scale_x != m_scale_y) {
+        ellipse(x - r, y - r, x + r, y + r, outline);
         return;
     }
     DrawCommand& c = push(DrawCommand::Kind::circle);
-    c.x = x - m_off_x;
-    c.y = y - m_off_y;
-    c.a = r;
+    c.x = px(x);
+    c.y = py(y);
+    c.a = r * m_scale_x;
 }
 
 void Draw::triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) {
@@ -196,21 +200,15 @@ void Draw::triangle(double x1, double y1, double x2, double y2, double x3, doubl
         return;
     }
     DrawCommand& c = push(DrawCommand::Kind::triangle);
-    c.x = x1 - m_off_x;
-    c.y = y1 - m_off_y;
-    c.x2 = x2 - m_off_x;
-    c.y2 = y2 - m_off_y;
-    c.x3 = x3 - m_off_x;
-    c.y3 = y3 - m_off_y;
+    corners(c, x1, y1, x2, y2);
+    c.x3 = px(x3);
+    c.y3 = py(y3);
 }
 
 void Draw::line(double x1, double y1, double x2, double y2, double width) {
     DrawCommand& c = push(DrawCommand::Kind::line);
-    c.x = x1 - m_off_x;
-    c.y = y1 - m_off_y;
-    c.x2 = x2 - m_off_x;
-    c.y2 = y2 - m_off_y;
-    c.a = width;
+    corners(c, x1, y1, x2, y2);
+    c.a = width * m_scale_x;
 }
 
 // ---- Text ----
@@ -233,10 +231,10 @@ void Draw::text_full(double x, double y, std::string_view s, double sep, double 
     if (s.empty()) return;
     DrawCommand& c = push(DrawCommand::Kind::text);
     c.font = (m_state.font >= 0 && m_state.font < m_fonts.count()) ? m_state.font : 0;
-    c.x = x - m_off_x;
-    c.y = y - m_off_y;
-    c.xscale = xscale;
-    c.yscale = yscale;
+    c.x = px(x);
+    c.y = py(y);
+    c.xscale = xscale * m_scale_x;
+    c.yscale = yscale * m_scale_y;
     c.angle = angle;
     c.colour = colour & 0xFFFFFF;
     c.alpha = cap_alpha(alpha);

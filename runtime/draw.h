@@ -41,6 +41,9 @@ public:
     void set_offset(double x, double y);
     double offset_x() const;
     double offset_y() const;
+    // Scale applied after the offset: the application surface's size over view 0's (1 for the
+    // overlay), so that a view of another size fills the surface. Sizes scale too.
+    void set_scale(double x, double y);
     // The commands made since begin_frame.
     const std::vector<DrawCommand>& commands() const;
     // Swaps the commands out into `out`; out's old elements are kept for reuse next frame.
@@ -104,12 +107,16 @@ public:
 private:
     DrawCommand& push(DrawCommand::Kind kind);
     void emit_blend();
+    double px(double x) const { return (x - m_off_x) * m_scale_x; }
+    double py(double y) const { return (y - m_off_y) * m_scale_y; }
+    void corners(DrawCommand& c, double x1, double y1, double x2, double y2) const;
 
     Sprites& m_sprites;
     Fonts& m_fonts;
     DrawState m_state;
     Surface m_target = Surface::application;
     double m_off_x = 0, m_off_y = 0;
+    double m_scale_x = 1, m_scale_y = 1;
     FrameSizes m_sizes;
     std::vector<DrawCommand> m_commands;
     std::vector<DrawCommand> m_spare;  // last frame's commands, recycled for their string/glyph storage

@@ -148,9 +148,6 @@ public:
 
 private:
     friend class World;
-
-// Internal: the room area of the application surface this frame (default drawing skips what lies outside).
-void set_draw_cull(double x, double y, double width, double height);
     friend class Runtime;
     World* m_world = nullptr;
     Id m_id = noone;

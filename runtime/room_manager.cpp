@@ -175,11 +175,16 @@ bool RoomManager::enter(const std::string& table_name, const std::string& path, 
         // Room data overrides what the create handler set, on the object that now holds the id.
         Instance* now = world.find_any(i->id());
         if (!now) continue;
-        for (const PlacedField& f : m_current.instances[n].fields) {
-            std::string error = f.def->set(*now, f.value);
+        const PlacedInstance& p = m_current.instances[n];
+        for (const PlacedField& f : p.fields) {
+            // A create handler that changed the kind leaves an object the checked field may not
+            // belong to: set it only where the new kind has a field of that name.
+            const FieldDef* def = f.def;
+            if (now->kind() != p.kind) def = m_rt.kinds().field(now->kind(), f.def->name);
+            if (!def || std::string_view(def->type) != f.def->type) continue;
+            std::string error = def->set(*now, f.value);
             if (!error.empty())
-                log_message(RoomLoadError{m_current.name, m_current.instances[n].object_id,
-                                          "field \"" + f.def->name + "\": " + error}
+                log_message(RoomLoadError{m_current.name, p.object_id, "field \"" + f.def->name + "\": " + error}
                                 .text());
         }
         world.touch(*now);

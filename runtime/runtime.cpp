@@ -37,6 +37,8 @@ Runtime::Runtime(Backend& backend)
 }
 
 Runtime::~Runtime() {
+    // Whatever the game wrote and has not closed yet is stored before the runtime goes.
+    m_ini.flush_all();
     g_runtimes.erase(std::remove(g_runtimes.begin(), g_runtimes.end(), this), g_runtimes.end());
     g_current = g_runtimes.empty() ? nullptr : g_runtimes.back();
 }
@@ -423,10 +425,12 @@ void Runtime::run_draw_passes() {
         }
     };
 
+    // View 0 fills the application surface, whatever their sizes.
+    const double sx = vw > 0 ? m_draw.sizes().app_width / vw : 1, sy = vh > 0 ? m_draw.sizes().app_height / vh : 1;
     m_draw.set_target(Surface::application);
     m_draw.set_offset(vx, vy);
-    set_draw_cull(vx, vy, std::max(vw, static_cast<double>(m_draw.sizes().app_width)),
-                  std::max(vh, static_cast<double>(m_draw.sizes().app_height)));
+    m_draw.set_scale(sx, sy);
+    set_draw_cull(vx, vy, vw, vh);
     size_t o = 0;
     for (Instance* i : m_drawn) {
         while (o < others.size() && others[o].depth >= key(i->depth)) draw_other(others[o++]);
@@ -441,10 +445,12 @@ void Runtime::run_draw_passes() {
 
     m_draw.set_target(Surface::overlay);
     m_draw.set_offset(0, 0);
+    m_draw.set_scale(1, 1);
     for (Instance* i : m_drawn)
         if ((i->m_handlers & h_draw_gui) && drawable(i)) w.call(*i, [](Instance& x) { x.on_draw_gui(); });
     m_draw.set_target(Surface::application);
     m_draw.set_offset(vx, vy);
+    m_draw.set_scale(sx, sy);
 }
 
 // ---- Views ----

@@ -36,6 +36,23 @@ struct counter final : rt::Instance {
 
 struct follower final : rt::Instance {};
 
+// A mole-like family: the attack form turns into the dig form in its own create.
+struct mole : rt::Instance {
+    double dir = 1;
+    static void fields(rt::Fields& f) { f.add("dir", &mole::dir); }
+};
+struct mole_dig final : mole {
+    double depth_left = 0;  // where mole_attack keeps its own field
+};
+struct mole_attack final : mole {
+    double rocks = 0;
+    static void fields(rt::Fields& f) {
+        mole::fields(f);
+        f.add("rocks", &mole_attack::rocks);
+    }
+    void on_create() override { change_to<mole_dig>(); }
+};
+
 struct Rooms : ::testing::Test {
     test::Rig rig;
     void SetUp() override {
@@ -44,6 +61,9 @@ struct Rooms : ::testing::Test {
         rig.runtime.kinds().add<probe>("probe", {.sprite = "box16"});
         rig.runtime.kinds().add<counter>("counter");
         rig.runtime.kinds().add<follower>("follower", {.sprite = "box16"});
+        rig.runtime.kinds().add<mole>("mole", {.sprite = "box16"});
+        rig.runtime.kinds().add<mole_dig>("mole_dig", {.sprite = "box16"});
+        rig.runtime.kinds().add<mole_attack>("mole_attack", {.sprite = "box16"});
         rt::room_add(0, "entry_order");
         rig.room(1, "plain", test::map({test::object(1, "counter", 0, 0)}));
         rig.room(2, "other", test::map({}));
@@ -72,6 +92,20 @@ TEST_F(Rooms, EntryRunsCreateThenFieldsPerInstanceThenRoomCodeThenRoomStart) {
     EXPECT_EQ(rt::instance_position<probe>(129, 33)->depth, -5);
     EXPECT_DOUBLE_EQ(rt::view().width, 320);
     EXPECT_TRUE(rt::log_messages().empty());
+}
+
+TEST_F(Rooms, FieldsGoToTheKindACreateHandlerChangedToOnlyWhereItHasThem) {
+    rig.room(3, "moles", test::map({test::object(1, "mole_attack", 10, 10,
+                                                 test::prop("rocks", "float", "7") + "," +
+                                                     test::prop("dir", "int", "-1") + "," +
+                                                     test::prop("image_xscale", "float", "-1"))}));
+    ASSERT_TRUE(rig.runtime.start("moles"));
+    mole_dig* m = rt::first<mole_dig>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(rt::exists<mole_attack>());
+    EXPECT_EQ(m->dir, -1);           // the family's field
+    EXPECT_EQ(m->image_xscale, -1);  // a built-in
+    EXPECT_EQ(m->depth_left, 0);     // the attack form's own field has no place here
 }
 
 TEST_F(Rooms, LayersHideTheirTilesAndInstancesWhenToggled) {
