@@ -17,6 +17,10 @@ constexpr int k_key_virtual = 'V';
 constexpr int k_key_break = 'B';
 constexpr int k_key_bridge = 'J';
 constexpr int k_key_sound = 'M';
+constexpr int k_key_url = 'U';
+constexpr int k_key_voice_cap = 'K';
+constexpr int k_key_pitch = 'H';
+constexpr int k_voice_cap = 32;  // the web backend's
 constexpr double k_probe_speed = 4;
 // Overlay rectangle of the virtual key.
 constexpr double k_vkey_x = 1000, k_vkey_y = 520, k_vkey_w = 160, k_vkey_h = 160;
@@ -35,6 +39,14 @@ public:
     std::string portal_kind;
     double bridge_result = 0;           // a page function's answer (J)
     bool sound_playing = false;         // the sound started with M still plays
+    bool cap_low_played = true, cap_high_played = false;  // K: voices past the cap
+    bool fast_playing = false;          // H: a 1.18 s sound at four times the pitch
+    int os = -1;                        // rt::OsKind
+    std::string language;
+    bool dev = false;
+    int pads_found = 0, pads_lost = 0;  // gamepad events
+    bool pad_button = false;            // pad 0, button 0 (A) held
+    double pad_axis = 0;                // pad 0, left stick x
 
     static void fields(rt::Fields& f) {
         f.add("last_key", &browser_probe::last_key);
@@ -51,6 +63,16 @@ public:
         f.add("portal_kind", &browser_probe::portal_kind);
         f.add("bridge_result", &browser_probe::bridge_result);
         f.add("sound_playing", &browser_probe::sound_playing);
+        f.add("cap_low_played", &browser_probe::cap_low_played);
+        f.add("cap_high_played", &browser_probe::cap_high_played);
+        f.add("fast_playing", &browser_probe::fast_playing);
+        f.add("os", &browser_probe::os);
+        f.add("language", &browser_probe::language);
+        f.add("dev", &browser_probe::dev);
+        f.add("pads_found", &browser_probe::pads_found);
+        f.add("pads_lost", &browser_probe::pads_lost);
+        f.add("pad_button", &browser_probe::pad_button);
+        f.add("pad_axis", &browser_probe::pad_axis);
     }
 
     void on_create() override {
@@ -59,6 +81,9 @@ public:
         ini.open("gamedata.ini");
         saved = ini.read_real("browser", "counter", 0);
         ini.close();
+        os = int(rt::system().os_kind());
+        language = rt::system().language();
+        dev = rt::dev_mode();
         rt::Id me = id();
         rt::portal().set_handler([me](const rt::PortalAnswer& a) {
             if (auto* p = rt::find<browser_probe>(me)) {
@@ -86,6 +111,21 @@ public:
             rt::page().run("window.brixo_probe_ran = (window.brixo_probe_ran || 0) + 1;");
         }
         if (key == k_key_sound) rt::audio().play(rt::sound("sfx_coin"), false, 10);
+        if (key == k_key_url) rt::system().open_url("https://example.com/privacy");
+        if (key == k_key_voice_cap) {
+            rt::Audio& a = rt::audio();
+            a.stop_all();
+            for (int v = 0; v < k_voice_cap; ++v) a.play(rt::sound("sfx_coin"), true, 5);
+            a.play(rt::sound("sfx_jump"), false, 1);  // below everything playing: not played
+            cap_low_played = a.is_playing(rt::sound("sfx_jump"));
+            a.play(rt::sound("sfx_damage"), false, 9);  // above: a coin voice gives way
+            cap_high_played = a.is_playing(rt::sound("sfx_damage")) && a.is_playing(rt::sound("sfx_coin"));
+            a.stop_all();
+        }
+        if (key == k_key_pitch) {
+            rt::audio().play(rt::sound("sfx_death"), false, 10);
+            rt::audio().set_pitch(rt::sound("sfx_death"), 4);
+        }
     }
 
     void on_step() override {
@@ -100,9 +140,15 @@ public:
         }
         if (in.mouse_pressed(rt::MouseButton::right)) ++right_presses;
         sound_playing = rt::audio().is_playing(rt::sound("sfx_coin"));
+        fast_playing = rt::audio().is_playing(rt::sound("sfx_death"));
+        pad_button = in.pad_held(0, 0);
+        pad_axis = in.pad_axis(0, 0);
         touches_held = 0;
         for (int t = 0; t < rt::Input::k_touch_count; ++t) touches_held += in.touch_held(t) ? 1 : 0;
     }
+
+    void on_pad_connected(int) override { ++pads_found; }
+    void on_pad_lost(int) override { ++pads_lost; }
 
     void on_draw() override {
         rt::Draw& d = rt::draw();

@@ -155,3 +155,24 @@ test('sound starts only after a gesture, and a one-shot ends on its own', async 
     await context.close();
   }
 });
+
+test('past the voice cap the lowest priority gives way, and pitch shortens a playing sound', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  try {
+    await waitForRoom(page);
+    await page.keyboard.press('KeyK');
+    const s = await waitForState(page, (st) => probe(st).key_presses === 1);
+    assert.equal(probe(s).cap_low_played, false, 'a lower priority than every voice is not played');
+    assert.equal(probe(s).cap_high_played, true, 'a higher priority replaces the lowest voice');
+
+    // sfx_death lasts 1.18 s; at pitch 4 it is over in about 0.3 s.
+    await page.keyboard.press('KeyH');
+    await waitForState(page, (st) => probe(st).fast_playing);
+    const started = Date.now();
+    await waitForState(page, (st) => !probe(st).fast_playing, 3000);
+    assert.ok(Date.now() - started < 900, 'ended after ' + (Date.now() - started) + ' ms');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
