@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/control.h"
 #include "core/npc_death.h"
@@ -91,6 +92,39 @@ TEST(PlayerDeath, FigureStartsForwardAndDownAndStoresItsPlaceAStepLater) {
         EXPECT_EQ(s.read("deathypos", k_unset), y_then);
         EXPECT_EQ(s.read("revive", k_unset), 0);
         EXPECT_LT(body->y, k_ground + 64) << "it rises";
+    }
+}
+
+// The dead pose, bottom to top, 128 px left of and 256 px above the figure, both scaled.
+TEST(PlayerDeath, FigureDrawsTheDeadLayersMirroredByItsFacing) {
+    const struct { const char* what; int dir; int hp; double xs, ys; } cases[] = {
+        {"facing right", 1, 1, 1, 1},
+        {"facing left", 0, 1, -1, 1},
+        {"small, facing left", 0, 0, -0.8, 0.8},
+    };
+    for (const auto& c : cases) {
+        Level l("hd_level", [](SaveFile& s) { s.write("suit", 2); });  // ninja suit: a suit layer too
+        l.ground();
+        player* h = l.hero(400);
+        l.frames(2);
+        h->dir = c.dir;
+        h->hp = c.hp;
+        l.frames();
+        h->death = 1;
+        l.frames(3);
+        const player_death* body = rt::first<player_death>();
+        ASSERT_NE(body, nullptr) << c.what;
+        std::vector<int> numbers;
+        for (const rt::DrawCommand& d : l.backend.last_frame()) {
+            if (d.kind != rt::DrawCommand::Kind::sprite) continue;
+            numbers.push_back(rt::sprites().def(d.sprite).number);
+            EXPECT_NEAR(d.x, body->x - 128 * c.xs, 1e-9) << c.what;
+            EXPECT_NEAR(d.y, body->y - 256 * c.ys, 1e-9) << c.what;
+            EXPECT_DOUBLE_EQ(d.xscale, c.xs) << c.what;
+            EXPECT_DOUBLE_EQ(d.yscale, c.ys) << c.what;
+            EXPECT_DOUBLE_EQ(d.frame, 3) << c.what << ": the body's frame, a frame a step";
+        }
+        EXPECT_EQ(numbers, (std::vector<int>{9, 51, 10, 62})) << c.what << ": body, suit, head, hair";
     }
 }
 

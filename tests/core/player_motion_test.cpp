@@ -8,6 +8,10 @@
 #include <string>
 
 #include "core/fireball.h"
+#include "core/movingh.h"
+#include "core/movingv.h"
+#include "core/player_death.h"
+#include "shell/globals.h"
 #include "tests/core/hero_rig.h"
 
 namespace {
@@ -241,21 +245,23 @@ TEST(PlayerMotion, PiranhaStompRule) {
     const struct {
         const char* what;
         bool piranha;
-        int damaged, invincible;
-        int enemy_death, hp, shoot;
+        int hp_before, damaged, invincible;
+        int enemy_death, hp, shoot;  // hp -1: the hero died in that step
         double score;
     } cases[] = {
-        {"standing, no piranha: hurt", false, 0, 0, 0, 0, 0, 0},
-        {"standing, a piranha in the room: stomp", true, 0, 0, 1, 1, 1, 200},
-        {"damaged, no piranha: nothing", false, 1, 0, 0, 1, 1, 0},
-        {"damaged, a piranha: the stomp still kills", true, 1, 0, 1, 1, 1, 200},
-        {"star, no piranha: the touch kills", false, 1, 1, 1, 1, 1, 200},
-        {"star, a piranha: stomp and star kill", true, 1, 1, 1, 1, 1, 400},
+        {"standing, no piranha: hurt", false, 1, 0, 0, 0, 0, 0, 0},
+        {"small, no piranha: hurt to death in the same step", false, 0, 0, 0, 0, -1, 0, 0},
+        {"standing, a piranha in the room: stomp", true, 1, 0, 0, 1, 1, 1, 200},
+        {"damaged, no piranha: nothing", false, 1, 1, 0, 0, 1, 1, 0},
+        {"damaged, a piranha: the stomp still kills", true, 1, 1, 0, 1, 1, 1, 200},
+        {"star, no piranha: the touch kills", false, 1, 1, 1, 1, 1, 1, 200},
+        {"star, a piranha: stomp and star kill", true, 1, 1, 1, 1, 1, 1, 400},
     };
     for (const auto& c : cases) {
         Level l;
         standing(l);
         player* h = l.the_hero();
+        h->hp = c.hp_before;
         h->damaged = c.damaged;
         h->invincible = c.invincible;
         h->alarm[0] = 1000;
@@ -264,9 +270,14 @@ TEST(PlayerMotion, PiranhaStompRule) {
         rt::score() = 0;
         l.frames();
         EXPECT_EQ(e->death, c.enemy_death) << c.what;
+        EXPECT_EQ(rt::score(), c.score) << c.what;
+        if (c.hp < 0) {
+            EXPECT_FALSE(rt::exists<player>()) << c.what;
+            EXPECT_TRUE(rt::exists<player_death>()) << c.what;
+            continue;
+        }
         EXPECT_EQ(h->hp, c.hp) << c.what;
         EXPECT_EQ(h->shoot, c.shoot) << c.what;
-        EXPECT_EQ(rt::score(), c.score) << c.what;
     }
 }
 
@@ -296,6 +307,112 @@ TEST(PlayerMotion, StopControlLetsARunningHeroSlowDown) {
     EXPECT_NEAR(h->motionspd, 7.2, 1e-9);
     l.frames(60);
     EXPECT_DOUBLE_EQ(h->hsp, 0);
+}
+
+// Every source of the input table: the pad in use, the stick of pad 0 whatever pad is in
+// use, and Z as the only run key.
+TEST(PlayerMotion, InputSources) {
+    constexpr int k_pad_a = 0, k_pad_b = 1, k_pad_x = 2, k_pad_right = 15;
+    const struct {
+        const char* what;
+        int pad_in_use;
+        std::function<void(Level&)> hold;
+        int heading;   // sign of motionspd after 30 steps
+        bool jumped;   // full jump in the first step
+        bool shot;
+        double top_speed;
+    } cases[] = {
+        {"d-pad right of the pad in use", 1,
+         [](Level& l) { l.backend.set_pad_button(1, k_pad_right, true); }, 1, false, false, 8},
+        {"d-pad of another pad", 1, [](Level& l) { l.backend.set_pad_button(2, k_pad_right, true); }, 0, false,
+         false, 8},
+        {"stick of pad 0 at 0.3, pad 1 in use", 1, [](Level& l) { l.backend.set_pad_axis(0, 0, 0.3); }, 1, false,
+         false, 8},
+        {"stick of pad 0 at -0.3", -1, [](Level& l) { l.backend.set_pad_axis(0, 0, -0.3); }, -1, false, false, 8},
+        {"stick of pad 0 at 0.29", 0, [](Level& l) { l.backend.set_pad_axis(0, 0, 0.29); }, 0, false, false, 8},
+        {"stick of pad 1", 1, [](Level& l) { l.backend.set_pad_axis(1, 0, 1); }, 0, false, false, 8},
+        {"face button A jumps", 0, [](Level& l) { l.backend.set_pad_button(0, k_pad_a, true); }, 0, true, false,
+         8},
+        {"face button X shoots, and never runs", 0,
+         [](Level& l) {
+             l.backend.set_pad_button(0, k_pad_x, true);
+             l.backend.set_pad_button(0, k_pad_right, true);
+         },
+         1, false, true, 8},
+        {"face button B shoots", 0, [](Level& l) { l.backend.set_pad_button(0, k_pad_b, true); }, 0, false, true,
+         8},
+        {"Z held shoots and runs", -1,
+         [](Level& l) {
+             l.press(k_z);
+             l.press(k_right);
+         },
+         1, false, true, 8 * 1.3},
+    };
+    for (const auto& c : cases) {
+        Level l;
+        for (int p = 0; p < 4; ++p) l.backend.pad_connect(p);
+        standing(l);
+        global::pad = c.pad_in_use;
+        c.hold(l);
+        l.frames();
+        player* h = l.the_hero();
+        EXPECT_EQ(h->vsp < -20, c.jumped) << c.what;
+        EXPECT_EQ(rt::exists<fireball>(), c.shot) << c.what;
+        l.frames(29);
+        EXPECT_EQ((h->motionspd > 0) - (h->motionspd < 0), c.heading) << c.what;
+        EXPECT_NEAR(h->walksp, c.top_speed, 1e-9) << c.what;
+        if (c.heading != 0) EXPECT_NEAR(std::abs(h->motionspd), c.top_speed, 1e-9) << c.what;
+        global::pad = -1;
+    }
+}
+
+// Riding: the horizontal platform's speed within 15 px below the feet, the vertical
+// platform's speed (without gravity) only when it lies 1 px below.
+TEST(PlayerMotion, MovingPlatformsAreRidden) {
+    const struct { const char* what; bool vertical; double gap; double hspeed, vspeed, grav; } cases[] = {
+        {"horizontal, under the feet", false, 0, 2, 0, 0},  // gravity as it was
+        {"horizontal, 14 px below", false, 14, 2, 0, 0},
+        {"horizontal, 15 px below", false, 15, 0, 0, 0},
+        {"vertical, under the feet", true, 0, 0, 2, 0},
+        {"vertical, 1 px below", true, 1, 0, 0, 1.4},
+    };
+    for (const auto& c : cases) {
+        Level l;
+        player* h = l.hero(400, 500);
+        if (c.vertical) l.put<movingv>(336, 500 + c.gap, 128, 24);
+        else l.put<movingh>(336, 500 + c.gap, 128, 24);
+        h->grav = 0;  // hovering at the gap (the vertical platform sets it again)
+        l.frames();
+        EXPECT_DOUBLE_EQ(h->hspeed, c.hspeed) << c.what;
+        EXPECT_DOUBLE_EQ(h->vspeed, c.vspeed) << c.what;
+        EXPECT_DOUBLE_EQ(h->grav, c.grav) << c.what;
+    }
+}
+
+// The shot's recoil: the fall speed becomes -12 on the ground and in mid-air, and the push
+// goes against the facing while the shot flies with it.
+TEST(PlayerMotion, ShotRecoilHopsAndPushesBack) {
+    const struct { const char* what; bool airborne; int dir; } cases[] = {
+        {"on the ground, facing right", false, 1},
+        {"falling, facing right", true, 1},
+        {"on the ground, facing left", false, 0},
+    };
+    for (const auto& c : cases) {
+        Level l;
+        l.ground();
+        player* h = l.hero(400, c.airborne ? 500 : k_ground);
+        l.frames(c.airborne ? 10 : 2);
+        ASSERT_GT(h->vsp, c.airborne ? 5 : -1) << c.what;
+        h->dir = c.dir;
+        const double s = c.dir == 1 ? 1 : -1;
+        l.press(k_z);
+        l.frames();
+        EXPECT_DOUBLE_EQ(h->vsp, -12) << c.what;
+        EXPECT_DOUBLE_EQ(h->shootspd, -12 * s) << c.what;
+        fireball* f = rt::first<fireball>();
+        ASSERT_NE(f, nullptr) << c.what;
+        EXPECT_DOUBLE_EQ(f->hspeed, 12 * s) << c.what;
+    }
 }
 
 TEST(PlayerMotion, AJumpRightAfterAShotIsAnAirJump) {
