@@ -397,6 +397,9 @@ void player::cull() {
         // The level's fade-in and a running room change must never freeze.
         rt::activate<fadein>();
         rt::activate<Transition>();
+        // Nor may a persistent instance (the tween runner): it would enter every later room inactive.
+        for (rt::Instance* i : rt::world().all())
+            if (i->persistent) rt::activate(*i);
     }
     alarm[2] = k_cull_steps;
 }

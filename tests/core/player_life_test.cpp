@@ -40,7 +40,7 @@ TEST(PlayerLife, ViewFitsTheDisplay) {
 
 // Far from the view, only the kinds the hero keeps stay active.
 TEST(PlayerLife, CullingKeepsTheNeighbourhoodAndTheKeptKinds) {
-    const struct { const char* kind; double x, y; bool active; } cases[] = {
+    const struct { const char* kind; double x, y; bool active; bool persistent = false; } cases[] = {
         {"solid", 2000, 500, true},          // inside the window
         {"solid", 2500, 500, false},
         {"solid", 1000, -700, false},        // above it
@@ -49,6 +49,7 @@ TEST(PlayerLife, CullingKeepsTheNeighbourhoodAndTheKeptKinds) {
         {"piranha", 5000, 500, true},
         {"fadein", 5000, 500, true},         // a level's fade-in never freezes on screen
         {"Transition", 5000, 500, true},
+        {"solid", 5000, 500, true, true},    // a persistent one would enter the next room inactive
     };
     for (const auto& c : cases) {
         Level l;
@@ -56,6 +57,7 @@ TEST(PlayerLife, CullingKeepsTheNeighbourhoodAndTheKeptKinds) {
         l.hero(400);
         rt::Instance* far = rt::create(c.kind, c.x, c.y);
         ASSERT_NE(far, nullptr) << c.kind;
+        far->persistent = c.persistent;
         const rt::Id id = far->id();
         l.frames(2);  // the first pass runs one step after the hero's creation
         EXPECT_EQ(rt::exists(id), c.active) << c.kind << " at " << c.x << "," << c.y;
