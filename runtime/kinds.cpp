@@ -159,11 +159,14 @@ KindId Kinds::common_ancestor(KindId a, KindId b) const {
     return common;
 }
 
-void Kinds::resolve_sprites(Sprites& sprites) {
-    for (auto& kind : m_kinds) {
-        kind->sprite = kind->props.sprite.empty() ? Sprites::none : sprites.index(kind->props.sprite);
-        kind->mask = kind->props.mask.empty() ? -1 : sprites.index(kind->props.mask);
+const KindInfo& Kinds::resolve_sprites(KindId kind, Sprites& sprites) {
+    KindInfo& info = *m_kinds[kind];
+    if (!info.sprites_resolved) {
+        info.sprite = info.props.sprite.empty() ? Sprites::none : sprites.index(info.props.sprite);
+        info.mask = info.props.mask.empty() ? -1 : sprites.index(info.props.mask);
+        info.sprites_resolved = true;
     }
+    return info;
 }
 
 const FieldDef* Kinds::field(KindId kind, std::string_view name) const {

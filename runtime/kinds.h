@@ -153,8 +153,8 @@ public:
     }
     // Deepest kind both descend from, -1 when none.
     KindId common_ancestor(KindId a, KindId b) const;
-    // Looks up every kind's sprite and mask by name (after the sprite table loaded).
-    void resolve_sprites(Sprites& sprites);
+    // Looks up a kind's sprite and mask by name, once (again after the sprite table reloads).
+    const KindInfo& resolve_sprites(KindId kind, Sprites& sprites);
     // Fields of a kind by name (built-ins first), null when unknown.
     const FieldDef* field(KindId kind, std::string_view name) const;
     // Settable built-in fields (depth, visible, image_speed, ...).

@@ -26,12 +26,7 @@ Instance* World::make(KindId kind, double x, double y) {
         log_message("create: unknown kind " + std::to_string(kind));
         return nullptr;
     }
-    KindInfo& info = m_kinds.info(kind);
-    if (!info.sprites_resolved) {
-        info.sprite = info.props.sprite.empty() ? Sprites::none : m_sprites.index(info.props.sprite);
-        info.mask = info.props.mask.empty() ? -1 : m_sprites.index(info.props.mask);
-        info.sprites_resolved = true;
-    }
+    const KindInfo& info = m_kinds.resolve_sprites(kind, m_sprites);
     std::unique_ptr<Instance> obj = info.make();
     Instance* i = obj.get();
     i->m_world = this;
@@ -159,12 +154,7 @@ void World::destroy(Instance& inst) {
 
 Instance* World::change_kind(Instance& old, KindId kind) {
     if (!old.m_alive || kind < 0 || kind >= m_kinds.count()) return &old;
-    KindInfo& info = m_kinds.info(kind);
-    if (!info.sprites_resolved) {
-        info.sprite = info.props.sprite.empty() ? Sprites::none : m_sprites.index(info.props.sprite);
-        info.mask = info.props.mask.empty() ? -1 : m_sprites.index(info.props.mask);
-        info.sprites_resolved = true;
-    }
+    const KindInfo& info = m_kinds.resolve_sprites(kind, m_sprites);
     grid_remove(old);
     depth_leave(&old);
     std::unique_ptr<Instance> obj = info.make();
