@@ -37,6 +37,7 @@ struct App {
     std::string first_room;
     // Timing of the last frames (test pages only).
     double frame_ms[k_timing_window] = {};
+    double present_ms[k_timing_window] = {};
     int frames_timed = 0;
     std::string reply;  // the last answer handed to the page
 };
@@ -60,7 +61,10 @@ EM_BOOL on_animation_frame(double time, void*) {
     app.runtime->tick(time - app.last_time);
     double spent = emscripten_get_now() - begin;
     app.last_time = time;
-    if (app.test) app.frame_ms[app.frames_timed++ % k_timing_window] = spent;
+    if (app.test) {
+        app.present_ms[app.frames_timed % k_timing_window] = app.backend->present_ms();
+        app.frame_ms[app.frames_timed++ % k_timing_window] = spent;
+    }
     app.backend->synthesise_pending(k_sound_budget_ms);
     return EM_TRUE;
 }
@@ -126,11 +130,12 @@ EMSCRIPTEN_KEEPALIVE const char* brixo_state() {
 EMSCRIPTEN_KEEPALIVE const char* brixo_stats() {
     if (!g_app || !g_app->test || !g_app->started) return nullptr;
     int n = std::min(g_app->frames_timed, k_timing_window);
-    double sum = 0;
-    for (int i = 0; i < n; ++i) sum += g_app->frame_ms[i];
+    double sum = 0, present = 0;
+    for (int i = 0; i < n; ++i) sum += g_app->frame_ms[i], present += g_app->present_ms[i];
     g_app->reply = "{\"frames\":" + std::to_string(g_app->frames_timed) +
                    ",\"window\":" + std::to_string(n) +
                    ",\"frame_ms\":" + std::to_string(n ? sum / n : 0.0) +
+                   ",\"present_ms\":" + std::to_string(n ? present / n : 0.0) +
                    ",\"draw_calls\":" + std::to_string(g_app->backend->draw_calls()) +
                    ",\"audio_running\":" + (g_app->backend->audio_running() ? "true" : "false") + "}";
     return g_app->reply.c_str();

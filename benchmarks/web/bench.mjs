@@ -52,7 +52,7 @@ async function roomTiming(browser, url, room) {
       { timeout: 120000, polling: 200 });
     const s = await stats(page);
     const st = await state(page);
-    return { frame_ms: s.frame_ms, draw_calls: s.draw_calls, instances: st.instances.length, errors };
+    return { frame_ms: s.frame_ms, present_ms: s.present_ms, draw_calls: s.draw_calls, instances: st.instances.length, errors };
   } finally {
     await context.close();
   }
@@ -65,16 +65,16 @@ try {
   const first = await firstFrame(browser, server.url, '');
   const busy = await roomTiming(browser, server.url, 'browser_busy');
   const rooms = {};
-  for (const room of ['rm_press', 'menu', 'hd_tutorial']) rooms[room] = await roomTiming(browser, server.url, room);
+  for (const room of ['rm_press', 'menu', 'hd_tutorial', 'hd_level']) rooms[room] = await roomTiming(browser, server.url, room);
 
   const mb = t.sent / 1e6;
   console.log('Super Brixo web build benchmark (' + dist + ')');
   console.log(`transfer:     ${mb.toFixed(3)} MB compressed (${(t.raw / 1e6).toFixed(3)} MB raw; ${t.rows.join(', ')})  goal < ${k_goal.transfer_mb} MB`);
   console.log(`first frame:  ${first.toFixed(0)} ms from navigation (median of ${k_cold_loads} loads)  goal < ${k_goal.first_frame_ms} ms`);
-  console.log(`busy room:    ${busy.frame_ms.toFixed(3)} ms CPU per frame (step + draw, mean of ${k_frames} frames, ${busy.instances} instances), ${busy.draw_calls} draw calls  goal < ${k_goal.frame_ms} ms, <= ${k_goal.draw_calls} calls`);
+  console.log(`busy room:    ${busy.frame_ms.toFixed(3)} ms CPU per frame (step + draw, mean of ${k_frames} frames, ${busy.instances} instances; ${busy.present_ms.toFixed(3)} ms of it in the renderer), ${busy.draw_calls} draw calls  goal < ${k_goal.frame_ms} ms, <= ${k_goal.draw_calls} calls`);
   for (const [room, r] of Object.entries(rooms)) {
     if (!r) console.log(`${(room + ':').padEnd(13)} not in this build`);
-    else console.log(`${(room + ':').padEnd(13)} ${r.frame_ms.toFixed(3)} ms CPU per frame, ${r.draw_calls} draw calls, ${r.instances} instances`);
+    else console.log(`${(room + ':').padEnd(13)} ${r.frame_ms.toFixed(3)} ms CPU per frame (${r.present_ms.toFixed(3)} ms renderer), ${r.draw_calls} draw calls, ${r.instances} instances`);
   }
 } finally {
   await browser.close();

@@ -127,8 +127,10 @@ void WebBackend::poll_input(std::vector<InputEvent>& out, PadState pads[4]) {
 // ---- Drawing -------------------------------------------------------------------
 
 void WebBackend::present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands) {
+    double begin = emscripten_get_now();
     web_fit_canvas(sizes.app_width, sizes.app_height);
     m_renderer.present(sizes, commands, web_canvas_width(), web_canvas_height());
+    m_present_ms = emscripten_get_now() - begin;
 }
 
 // ---- Audio -------------------------------------------------------------------------

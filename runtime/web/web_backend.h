@@ -26,8 +26,9 @@ public:
     void synthesise_pending(double budget_ms);
     // True once the browser lets the page make sound.
     bool audio_running() const;
-    // Draw calls of the last drawn frame.
+    // Draw calls of the last drawn frame, and the CPU time present() took for it.
     int draw_calls() const { return m_renderer.draw_calls(); }
+    double present_ms() const { return m_present_ms; }
     // Where the canvas is: drawing-buffer size (device px), top-left in the window (CSS px).
     struct CanvasRect { int width = 0, height = 0; double left = 0, top = 0; };
     CanvasRect canvas_rect();
@@ -93,6 +94,7 @@ private:
     AssetPack m_pack;
     WebRenderer m_renderer;
     bool m_ready = false;
+    double m_present_ms = 0;
     std::vector<double> m_event_buffer;
     double m_pad_buffer[4 * 21] = {};
 
