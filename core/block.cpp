@@ -19,11 +19,15 @@ emptyhd* become_used(block& b) {
     return used;
 }
 
-void release_power_up(double x, double y) {
+void power_up_block_bump(block& b) {
+    play_block_sound("sfx_break");
+    const emptyhd* used = become_used(b);
     // The hero can be gone in the very frame a walker bumps the block.
     const player* hero = rt::first<player>();
-    if (hero && hero->hp > 0) rt::create<powerup_shoot>(x + k_shot_dx, y + k_shot_dy);
-    else rt::create<powerup_hd>(x, y + k_candy_dy);
+    if (hero && hero->hp > 0) release_shot_power_up(used->x, used->y);
+    else rt::create<powerup_hd>(used->x, used->y + k_candy_dy);
 }
+
+void release_shot_power_up(double x, double y) { rt::create<powerup_shoot>(x + k_shot_dx, y + k_shot_dy); }
 
 void play_block_sound(const char* name) { rt::audio().play(rt::sound(name), false, k_sound_priority); }

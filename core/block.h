@@ -18,8 +18,10 @@ public:
 // Turns a bumped block into a used block in place, its block fields back to 0.
 // Returns the used block: code after the call acts on it, not on `b`.
 emptyhd* become_used(block& b);
-// What a power-up block releases at its origin x, y: a candy for a small hero
-// (or when there is no hero), a shot power-up for a big one.
-void release_power_up(double x, double y);
+// A power-up block's bump: sfx_break, a used block in its place, and a candy
+// above it for a small hero (or when there is no hero), a shot power-up for a big one.
+void power_up_block_bump(block& b);
+// Releases a shot power-up above a block whose origin is at x, y.
+void release_shot_power_up(double x, double y);
 // Plays a block's sound once.
 void play_block_sound(const char* name);

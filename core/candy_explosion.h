@@ -1,5 +1,5 @@
 // candy_explosion: the pop a taken candy or extra life turns into. It stops,
-// plays its animation once from the start and goes.
+// plays its animation on from the frame it took over, and goes at its end.
 // Room data: none (only code makes it).
 #pragma once
 

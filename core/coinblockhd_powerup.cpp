@@ -1,7 +1,5 @@
 #include "core/coinblockhd_powerup.h"
 
-#include "core/emptyhd.h"
-
 namespace {
 constexpr double k_anim = 0.1;
 }
@@ -12,8 +10,5 @@ void coinblockhd_powerup::on_create() {
 }
 
 void coinblockhd_powerup::on_step() {
-    if (breakbrick != 1) return;
-    play_block_sound("sfx_break");
-    emptyhd* used = become_used(*this);
-    release_power_up(used->x, used->y);
+    if (breakbrick == 1) power_up_block_bump(*this);
 }

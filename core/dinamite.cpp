@@ -3,6 +3,7 @@
 #include "core/explosion.h"
 #include "core/player.h"
 #include "core/solid.h"
+#include "core/thrower_facing.h"
 #include "enemies/miner.h"
 
 namespace {
@@ -13,14 +14,6 @@ constexpr double k_speed_spread = 4;
 constexpr double k_gravity = 0.3;
 constexpr double k_anim = 0.33;
 constexpr int k_fuse_steps = 300;
-
-// Facing of the first miner in instance order (not necessarily the thrower);
-// 1, its start value, when there is none.
-int thrower_facing() {
-    if (rt::kinds().id_of<miner>() < 0) return 1;  // the enemies are not registered
-    const miner* m = rt::first<miner>();
-    return m ? m->dir : 1;
-}
 }  // namespace
 
 void explode_all_dinamite() {
@@ -39,7 +32,7 @@ void dinamite::on_create() {
     }
     move_towards_point(hero->x, hero->y - k_aim_above, k_speed + rt::irandom(k_speed_spread));
     gravity = k_gravity;
-    image_xscale = thrower_facing();
+    image_xscale = thrower_facing<miner>();
     image_speed = k_anim;
     alarm[0] = k_fuse_steps;
 }

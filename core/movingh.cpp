@@ -18,11 +18,6 @@ void platform_step(rt::Instance& self, double& xmov, double& ymov, bool turn_at_
     self.y += ymov;
 }
 
-void movingh::fields(rt::Fields& f) {
-    f.add("xmov", &movingh::xmov);
-    f.add("ymov", &movingh::ymov);
-}
-
 void movingh::on_create() {
     solid::on_create();
     image_xscale = image_yscale = k_scale;

@@ -2,7 +2,7 @@
 // right at 2 px a step and reverses at a solid or a turnaround marker ahead;
 // the hero copies `xmov` while it rides it. `platform_step` is the motion the
 // vertical platform and the saws share.
-// Room data: "xmov", "ymov" (signed px a step; defaults 2 and 0).
+// Room data: no properties of its own.
 #pragma once
 
 #include "core/solid.h"
@@ -11,7 +11,6 @@ class movingh final : public solid {
 public:
     double xmov = 2, ymov = 0;  // signed px a step on each axis
 
-    static void fields(rt::Fields& f);
     void on_create() override;
     void on_step() override;
 };

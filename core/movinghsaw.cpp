@@ -17,11 +17,6 @@ void saw_spin(rt::Instance& saw) {
     else if (mask == b) saw.mask_index = a;
 }
 
-void movinghsaw::fields(rt::Fields& f) {
-    f.add("xmov", &movinghsaw::xmov);
-    f.add("ymov", &movinghsaw::ymov);
-}
-
 void movinghsaw::collisions(rt::Collisions& c) {
     c.add(&movinghsaw::on_player);
     c.add(&movinghsaw::on_npc);

@@ -1,7 +1,7 @@
 // movinghsaw: a spinning saw moving right at 4 px a step. It passes through
 // solids and reverses only at turnaround markers; touching it kills the hero
 // (whatever its size or star power) and any enemy.
-// Room data: "xmov", "ymov" (signed px a step; defaults 4 and 0).
+// Room data: no properties of its own.
 #pragma once
 
 #include "runtime/runtime.h"
@@ -13,7 +13,6 @@ class movinghsaw final : public rt::Instance {
 public:
     double xmov = 4, ymov = 0;  // signed px a step on each axis
 
-    static void fields(rt::Fields& f);
     static void collisions(rt::Collisions& c);
     void on_step() override;
     void on_player(player& hero);

@@ -6,11 +6,6 @@ namespace {
 constexpr double k_scale = 0.3;
 }
 
-void movingv::fields(rt::Fields& f) {
-    f.add("xmov", &movingv::xmov);
-    f.add("ymov", &movingv::ymov);
-}
-
 void movingv::on_create() {
     solid::on_create();
     image_xscale = image_yscale = k_scale;

@@ -5,11 +5,6 @@
 #include "core/player.h"
 #include "enemies/npc.h"
 
-void movingvsaw::fields(rt::Fields& f) {
-    f.add("xmov", &movingvsaw::xmov);
-    f.add("ymov", &movingvsaw::ymov);
-}
-
 void movingvsaw::collisions(rt::Collisions& c) {
     c.add(&movingvsaw::on_player);
     c.add(&movingvsaw::on_npc);

@@ -8,7 +8,7 @@
 namespace {
 constexpr double k_speed = 3.5;
 constexpr double k_gravity = 0.5;
-constexpr double k_ground_probe = 5;  // px below the origin
+constexpr double k_ground_probe = 5;  // px below the origin: a point, not the box
 constexpr double k_score = 1000;
 }  // namespace
 
@@ -17,7 +17,7 @@ void one_up::collisions(rt::Collisions& c) { c.add(&one_up::on_player); }
 void one_up::on_create() { hspeed = k_speed; }
 
 void one_up::on_step() {
-    if (place_meeting<solid>(x, y + k_ground_probe)) {
+    if (rt::instance_position<solid>(x, y + k_ground_probe)) {
         vspeed = 0;
         gravity = 0;
     } else {

@@ -1,5 +1,6 @@
 // one_up: the extra life. It moves right at 3.5 px a step, falls when no solid
-// is near below, and gives a life and 1000 points; taking one pops the others.
+// lies 5 px below its origin (the feet), passes through walls, and gives a life
+// and 1000 points; taking one pops the others.
 // Room data: no properties of its own.
 #pragma once
 

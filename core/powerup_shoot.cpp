@@ -1,9 +1,7 @@
 #include "core/powerup_shoot.h"
 
-#include <array>
-#include <string_view>
-
 #include "core/coinhd.h"
+#include "core/fireball.h"
 #include "core/player.h"
 #include "shell/save_file.h"
 
@@ -11,13 +9,6 @@ namespace {
 constexpr double k_shift_x = 32, k_shift_y = 30;  // from where its block released it
 constexpr double k_anim = 0.15;
 constexpr double k_score = 2000;
-
-// Look by power 0-6, as the shot itself shows it.
-struct Look { std::string_view sprite; double scale; };
-constexpr std::array<Look, 7> k_looks{{
-    {"sprFireball", 0.8}, {"sprFootball", 1}, {"sprTennis", 0.8}, {"sprSnowball", 0.8},
-    {"sprKunai", 1}, {"sprShuriken", 0.8}, {"sprPlasma", 0.8},
-}};
 }  // namespace
 
 void powerup_shoot::collisions(rt::Collisions& c) { c.add(&powerup_shoot::on_player); }
@@ -29,7 +20,7 @@ void powerup_shoot::on_create() {
     }
     x += k_shift_x;
     y += k_shift_y;
-    const Look& look = k_looks[bullet];
+    const ShotLook look = shot_look(bullet);
     sprite_index = rt::sprite(look.sprite);
     const player* hero = rt::first<player>();
     const bool right = !hero || hero->dir == 1;  // without a hero it faces right

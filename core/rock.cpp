@@ -5,6 +5,7 @@
 #include "core/player.h"
 #include "core/rockpiece.h"
 #include "core/solid.h"
+#include "core/thrower_facing.h"
 #include "enemies/mole_attack.h"
 
 namespace {
@@ -22,14 +23,6 @@ constexpr int k_fragments = 6;
 constexpr double k_spread_x = 10, k_spread_y = 14, k_spread = 20;
 constexpr double k_max_hspeed = 8, k_max_vspeed = 10;
 constexpr double k_fling_x = 10, k_fling_y = 12, k_fling_y_spread = 15;
-
-// Facing of the first throwing mole in instance order (not necessarily the
-// thrower); 1, its start value, when there is none.
-int thrower_facing() {
-    if (rt::kinds().id_of<mole_attack>() < 0) return 1;  // the enemies are not registered
-    const mole_attack* m = rt::first<mole_attack>();
-    return m ? m->dir : 1;
-}
 }  // namespace
 
 void rock::collisions(rt::Collisions& c) {
@@ -48,7 +41,7 @@ void rock::on_create() {
         return;
     }
     move_towards_point(hero->x, hero->y - k_aim_above, k_speed);
-    image_xscale = thrower_facing();
+    image_xscale = thrower_facing<mole_attack>();
     image_speed = k_anim;
     alarm[k_life_alarm] = k_life_steps;
 }

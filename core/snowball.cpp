@@ -1,6 +1,7 @@
 #include "core/snowball.h"
 
 #include "core/player.h"
+#include "core/thrower_facing.h"
 #include "enemies/snowman.h"
 
 namespace {
@@ -10,14 +11,6 @@ constexpr double k_anim = 0.33;
 constexpr int k_life_steps = 500;
 constexpr double k_out_margin = 500;   // px beyond the view's edges
 constexpr double k_spin = -10;         // degrees a step times dir
-
-// Facing of the first snowman in instance order (not necessarily the thrower);
-// 1, its start value, when there is none.
-int thrower_facing() {
-    if (rt::kinds().id_of<snowman>() < 0) return 1;  // the enemies are not registered
-    const snowman* s = rt::first<snowman>();
-    return s ? s->dir : 1;
-}
 }  // namespace
 
 void snowball::on_create() {
@@ -29,8 +22,9 @@ void snowball::on_create() {
         return;
     }
     move_towards_point(hero->x, hero->y, k_speed);
-    dir = -thrower_facing();
-    image_xscale = dir;
+    // It keeps the snowman's facing (its spin follows it) and is drawn mirrored to it.
+    dir = thrower_facing<snowman>();
+    image_xscale = -dir;
     image_speed = k_anim;
     alarm[0] = k_life_steps;
 }

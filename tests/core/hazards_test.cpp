@@ -119,9 +119,9 @@ TEST(Hazards, FacingComesFromTheFirstThrowerOfTheKind) {
         rt::Instance* p = rt::create(c.kind, 1000, 700);
         EXPECT_DOUBLE_EQ(p->image_xscale, c.expected);
         if (snowball* s = p->as<snowball>()) {
-            EXPECT_EQ(s->dir, c.expected) << "keeps its facing as dir";
+            EXPECT_EQ(s->dir, -c.expected) << "keeps the thrower's facing as dir";
             l.frames();
-            EXPECT_DOUBLE_EQ(s->image_angle, -10 * c.expected);
+            EXPECT_DOUBLE_EQ(s->image_angle, -10 * s->dir) << "clockwise when thrown to the right";
         }
     }
 }
@@ -161,22 +161,33 @@ TEST(Hazards, SnowballFliesThroughEverythingAndEndsByTimeOrBeyondTheView) {
 }
 
 TEST(Hazards, DynamiteExplodesTogetherAtAWallOrAfterItsFuse) {
-    {
-        SCOPED_TRACE("one touches a wall");
+    // Walls at x 2000 and, for some cases, 1000 (64 px wide, the room's height); the
+    // dynamite aims away from the hero, which is gone before the first step.
+    struct Case { const char* name; bool second_wall; double x1, y1, x2, y2; };
+    const std::vector<Case> cases{
+        {"one touches a wall", false, 1990, 500, 1300, 300},
+        {"both touch walls in one step", true, 1990, 500, 1050, 300},
+        {"one touches two walls at once", true, 1990, 500, 1300, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Level l;
         l.wall(2000, 0, 64, k_room_h);
-        thrown_at<dinamite>(1990, 500, 2500, 500);  // already touching the wall
-        thrown_at<dinamite>(1000, 300, 600, 300);
+        if (c.second_wall) l.wall(1000, 0, 64, k_room_h);
+        if (std::string(c.name) == "one touches two walls at once") l.wall(1960, 480, 64, 64);
+        thrown_at<dinamite>(c.x1, c.y1, c.x1 + 500, c.y1);
+        thrown_at<dinamite>(c.x2, c.y2, c.x2 - 400, c.y2);
         l.frames();
         EXPECT_EQ(rt::count<dinamite>(), 0);
-        EXPECT_EQ(rt::count<explosion>(), 2);
+        ASSERT_EQ(rt::count<explosion>(), 2);
         int priority = 0;
         EXPECT_EQ(l.plays("sfx_damage", &priority), 2);
         EXPECT_EQ(priority, 1);
-        explosion* e = rt::first<explosion>();
-        EXPECT_DOUBLE_EQ(e->hspeed, 0);
-        EXPECT_DOUBLE_EQ(e->vspeed, 0);
-        EXPECT_DOUBLE_EQ(e->gravity, 0);
+        rt::each<explosion>([](explosion& e) {
+            EXPECT_DOUBLE_EQ(e.hspeed, 0);
+            EXPECT_DOUBLE_EQ(e.vspeed, 0);
+            EXPECT_DOUBLE_EQ(e.gravity, 0);
+        });
         l.frames(18);  // 8 frames at 0.4: the 20th advance, counting this frame's, ends it
         EXPECT_EQ(rt::count<explosion>(), 2);
         l.frames();

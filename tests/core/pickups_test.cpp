@@ -140,6 +140,7 @@ TEST(Pickups, TouchingOneCandyPopsEveryCandy) {
     EXPECT_EQ(rt::score(), 1000);
     // The pop stands still, plays once at 0.4 (8 frames, 20 steps) and goes.
     candy_explosion* pop = rt::first<candy_explosion>();
+    ASSERT_NE(pop, nullptr);
     EXPECT_DOUBLE_EQ(pop->hspeed, 0);
     EXPECT_DOUBLE_EQ(pop->gravity, 0);
     l.frames(18);
@@ -203,17 +204,23 @@ TEST(Pickups, PoppingCoinPaysAtCreationAndGoesAfterItsAnimation) {
     EXPECT_EQ(rt::count<coinuphd>(), 0);
 }
 
-TEST(Pickups, CandyMovesRightFallsToTheGroundAndPassesThroughWalls) {
-    Level l;
-    l.ground();
-    l.wall(1200, k_ground - 64, 64, 64);
-    powerup_hd* candy = rt::create<powerup_hd>(1000, 800);
-    l.frames(100);
-    EXPECT_DOUBLE_EQ(candy->x, 1000 + 3.5 * 100);
-    EXPECT_DOUBLE_EQ(candy->vspeed, 0);
-    EXPECT_NEAR(candy->y + 64, k_ground, 16) << "rests on the ground";
-    l.frames(1000);
-    EXPECT_TRUE(candy->alive()) << "never removed unless taken";
+TEST(Pickups, CandyAndExtraLifeMoveRightFallToTheGroundAndPassThroughWalls) {
+    struct Case { const char* name; const char* kind; double feet; };  // feet: box bottom below the origin
+    const std::vector<Case> cases{{"candy", "powerup_hd", 64}, {"extra life", "one_up", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Level l;
+        l.ground();
+        l.wall(1200, k_ground - 64, 64, 64);
+        rt::Instance* p = rt::create(c.kind, 1000, 800);
+        l.frames(100);
+        EXPECT_DOUBLE_EQ(p->x, 1000 + 3.5 * 100);
+        EXPECT_DOUBLE_EQ(p->vspeed, 0);
+        EXPECT_DOUBLE_EQ(p->gravity, 0);
+        EXPECT_NEAR(p->y + c.feet, k_ground, 16) << "rests on the ground";
+        l.frames(1000);
+        EXPECT_TRUE(p->alive()) << "never removed unless taken";
+    }
 }
 
 TEST(Pickups, StarRisesSixteenStepsThenFallsThroughEverything) {
