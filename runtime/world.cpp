@@ -144,7 +144,6 @@ void World::destroy(Instance& inst) {
     if (!inst.m_alive || inst.m_destroying) return;
     inst.m_destroying = true;
     call(inst, [](Instance& i) { i.on_destroy(); });
-    if (!inst.m_alive) return;  // replaced by a kind change inside its own destroy handler
     call(inst, [](Instance& i) { i.on_clean_up(); });
     inst.m_alive = false;
     grid_remove(inst);
@@ -153,7 +152,9 @@ void World::destroy(Instance& inst) {
 }
 
 Instance* World::change_kind(Instance& old, KindId kind) {
-    if (!old.m_alive || kind < 0 || kind >= m_kinds.count()) return &old;
+    if (kind < 0 || kind >= m_kinds.count()) return &old;
+    // An instance on its way out (destroyed, in its destroy or clean-up) gets no new life and no create.
+    if (!old.m_alive || old.m_destroying) return stand_in(old, kind);
     const KindInfo& info = m_kinds.resolve_sprites(kind, m_sprites);
     grid_remove(old);
     depth_leave(&old);
@@ -203,6 +204,22 @@ Instance* World::change_kind(Instance& old, KindId kind) {
     if (n->m_active) start(*n);
     else n->m_created = true;
     touch(*n);
+    return n;
+}
+
+Instance* World::stand_in(const Instance& old, KindId kind) {
+    if (m_kinds.is_a(old.m_kind, kind)) return const_cast<Instance*>(&old);
+    // Code after a refused change writes to the object it is handed: give it one of the asked
+    // kind, dead from the start and freed with the frame, like a create that destroyed itself.
+    std::unique_ptr<Instance> obj = m_kinds.resolve_sprites(kind, m_sprites).make();
+    Instance* n = obj.get();
+    static_cast<Instance&>(*n) = old;
+    n->m_kind = kind;
+    n->m_alive = false;
+    n->m_in_grid = n->m_touched = n->m_depth_pending = false;
+    n->m_depth_slot = -1;
+    m_owned.push_back(std::move(obj));
+    m_dead_pending = true;
     return n;
 }
 
@@ -475,6 +492,7 @@ void World::clear(const std::function<bool(Instance&)>& keep) {
         if (!i->m_alive) continue;
         grid_remove(*i);
         depth_leave(i);
+        i->m_destroying = true;
         call(*i, [](Instance& inst) { inst.on_clean_up(); });
         i->m_alive = false;
         m_dead_pending = true;

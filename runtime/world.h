@@ -41,6 +41,7 @@ public:
     // Runs the destroy handler now and removes the instance from every query.
     void destroy(Instance& inst);
     // Replaces the instance by a new one of `kind` with the same id and shared state; runs its create.
+    // Always returns an object of `kind`: a dead stand-in when the instance is gone or going.
     Instance* change_kind(Instance& inst, KindId kind);
 
     // ---- Lookup ----
@@ -121,6 +122,7 @@ public:
 private:
     struct KindList { std::vector<Instance*> members; };  // instance order; may hold dead ones
     Instance* make(KindId kind, double x, double y);
+    Instance* stand_in(const Instance& old, KindId kind);
     void link(Instance* inst);
     void unlink_kind_lists(Instance* inst);
     void insert_ordered(std::vector<Instance*>& list, Instance* inst);

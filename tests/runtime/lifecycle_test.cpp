@@ -70,6 +70,12 @@ struct ticker final : rt::Instance {
     void on_step() override { g_log.push_back("step frame " + std::to_string(rt::runtime().frame())); }
 };
 
+// Turns into the attack form on its way out: a kind change that must not bring it back.
+struct clinger final : npc {
+    void on_destroy() override { change_to<walker_attack>()->hsp = 9; }
+    void on_clean_up() override { change_to<walker>()->hsp = 8; }
+};
+
 struct creator_probe final : rt::Instance {
     double label = 5;
     double seen_in_create = -1;
@@ -89,6 +95,7 @@ struct Lifecycle : ::testing::Test {
         k.add<dier>("dier");
         k.add<ticker>("ticker");
         k.add<creator_probe>("creator_probe");
+        k.add<clinger>("clinger", {.sprite = "box16"});
         rig.room(0, "empty", test::map({}));
         ASSERT_TRUE(rig.runtime.start());
     }
@@ -200,6 +207,30 @@ TEST_F(Lifecycle, KindChangeOfEveryMemberDuringALoopOverTheOldKind) {
     EXPECT_EQ(seen, 4);
     EXPECT_EQ(rt::count<walker>(), 4);
     rig.frames(1);
+}
+
+TEST_F(Lifecycle, AnInstanceOnItsWayOutDoesNotChangeKindAndHandsBackADeadStandIn) {
+    auto* w = rt::create<walker>(0, 0);
+    w->destroy();
+    g_log.clear();
+    walker_attack* late = w->change_to<walker_attack>();
+    ASSERT_NE(late, nullptr);
+    EXPECT_TRUE(late->is<walker_attack>());
+    EXPECT_FALSE(late->alive());
+    late->hsp = 4;  // harmless: nothing runs it
+    EXPECT_TRUE(g_log.empty()) << "no create for a destroyed instance";
+    EXPECT_EQ(rt::count<npc>(), 0);
+
+    const rt::Id destroyed = rt::create<clinger>(0, 0)->id();
+    rt::destroy(destroyed);
+    const rt::Id left_behind = rt::create<clinger>(0, 0)->id();
+    rig.room(1, "next", test::map({}));
+    rt::room_goto("next");
+    rig.frames(2);
+    EXPECT_FALSE(rt::exists(destroyed));
+    EXPECT_FALSE(rt::exists(left_behind)) << "a clean-up at the room's end does not carry it over";
+    EXPECT_EQ(rt::count<npc>(), 0);
+    EXPECT_TRUE(g_log.empty());
 }
 
 TEST_F(Lifecycle, AlarmsFireBeforeTheStepInNumberOrderAndReArm) {
