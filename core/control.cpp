@@ -38,6 +38,9 @@ std::string text_of(int id) {
     return t ? std::string(*t) : std::string();
 }
 
+// A HUD label followed by its number as a whole number.
+std::string counter_text(int label, double value) { return text_of(label) + rt::number_text(std::round(value)); }
+
 // The six backdrops of the shop room, each a set of layers.
 const std::array<std::vector<std::string_view>, 6> k_shop_backdrops{{
     {"Tiles_1", "Tiles_2", "Tiles_3", "Backgrounds_3"},
@@ -99,6 +102,8 @@ void control::on_create() {
     if (auto t = room_tutorial(rt::room())) level_text = text_of(k_tutorial_title + *t);
     else if (auto n = room_world_level(rt::room())) level_text = text_of(k_level_title + *n);
     else level_text.clear();
+
+    // Our runtime always draws the room passes through the application surface; nothing to switch on.
 
     dissapear = 0;
     int dw = rt::display_width(), dh = rt::display_height();
@@ -200,16 +205,16 @@ void control::on_draw_end() {
 
     d.set_halign(rt::HAlign::centre);
     shadowed_text(d, vx + vw / 2, vy + 2, level_text, a);
-    shadowed_text(d, vx + vw / 2, vy + 40, text_of(k_text_score) + rt::number_text(std::round(rt::score())), a);
+    shadowed_text(d, vx + vw / 2, vy + 40, counter_text(k_text_score, rt::score()), a);
 
     d.set_halign(rt::HAlign::right);
-    shadowed_text(d, vx + vw - 30 - side_inset, vy + 2, text_of(k_text_coins) + rt::number_text(global::coins), a);
+    shadowed_text(d, vx + vw - 30 - side_inset, vy + 2, counter_text(k_text_coins, global::coins), a);
 
     d.set_halign(rt::HAlign::left);
     if (rt::eq(easy, 0))
-        shadowed_text(d, vx + 30 + side_inset, vy + 2, text_of(k_text_lives) + rt::number_text(rt::lives()), a);
+        shadowed_text(d, vx + 30 + side_inset, vy + 2, counter_text(k_text_lives, rt::lives()), a);
     else if (rt::eq(easy, 1))
-        shadowed_text(d, vx + 30 + side_inset, vy + 2, text_of(k_text_highscore) + rt::number_text(best_score), a);
+        shadowed_text(d, vx + 30 + side_inset, vy + 2, counter_text(k_text_highscore, best_score), a);
 
     d.set_alpha(1);
 }

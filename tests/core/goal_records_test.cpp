@@ -13,18 +13,30 @@
 #include "core/goal.h"
 #include "core/level_records.h"
 #include "core/player.h"
+#include "core/rock.h"
+#include "core/rockpiece.h"
+#include "enemies/npc.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/ini.h"
 #include "runtime/runtime.h"
-#include "shell/game.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
+#include "tests/core/play_rig.h"
 
 namespace {
 
 using Keys = std::map<std::string, double>;
 constexpr double k_absent = std::numeric_limits<double>::quiet_NaN();
+
+// Every expected key holds its value; k_absent means never written.
+void expect_keys_in(SaveFile& save, const Keys& expected, const std::string& label) {
+    for (const auto& [k, v] : expected) {
+        double got = save.read(k, k_absent);
+        if (std::isnan(v)) EXPECT_TRUE(std::isnan(got)) << label << ": \"" << k << "\" = " << got;
+        else EXPECT_EQ(got, v) << label << ": \"" << k << "\"";
+    }
+}
 
 // A fresh save file per case.
 struct Save {
@@ -35,14 +47,9 @@ struct Save {
         SaveFile save(store);
         for (const auto& [k, v] : keys) save.write(k, v);
     }
-    // Every expected key holds its value; k_absent means never written.
     void expect_keys(const Keys& expected, const std::string& label) {
         SaveFile save(store);
-        for (const auto& [k, v] : expected) {
-            double got = save.read(k, k_absent);
-            if (std::isnan(v)) EXPECT_TRUE(std::isnan(got)) << label << ": \"" << k << "\" = " << got;
-            else EXPECT_EQ(got, v) << label << ": \"" << k << "\"";
-        }
+        expect_keys_in(save, expected, label);
     }
 };
 
@@ -219,56 +226,75 @@ TEST(GoalRecords, ClassicBooks) {
     }
 }
 
-// The flag in a room: touch, rise, records at the animation end, books at alarm 0.
-TEST(GoalFlag, TimelineOfAClassicRunLevel) {
-    rt::HeadlessBackend backend;
-    backend.add_asset_dir(BRIXO_ASSET_OUT_DIR);
-    backend.add_asset_dir(BRIXO_SOURCE_DIR "/assets");
-    rt::Runtime runtime(backend);
-    brixo_register(runtime);
-    // hd_level2 with the hero standing at the flag on a strip of ground.
-    backend.set_asset("rooms/hd_level2.tmj", R"({"type":"map","width":100,"height":40,"tilewidth":8,"tileheight":8,
-        "properties":[{"name":"name","type":"string","value":"hd_level2"}],"tilesets":[],
-        "layers":[{"id":1,"name":"Instances","type":"objectgroup","objects":[
-          {"id":1,"type":"Pumbo_Ninja","x":0,"y":0},
-          {"id":2,"type":"solid","x":0,"y":256,"width":800,"height":64},
-          {"id":3,"type":"goal","x":400,"y":256},
-          {"id":4,"type":"player","x":400,"y":256}]}]})");
-    backend.save_file("gamedata.ini", "[save1]\neasy=0\nworld 1 score=500\n7=1\n");
-    ASSERT_TRUE(runtime.start("hd_level2"));
-    EXPECT_EQ(rt::score(), 500);
-    int games = global::games;
-
-    auto key = [&](const std::string& k) {
-        SaveFile save;
-        return save.read(k, k_absent);
+// The flag in a room: the touch clears enemies and rocks, stops the hero and resets the
+// music's pitch; the records come at the animation end, the classic books at alarm 0.
+TEST(GoalFlag, TimelineOfAClassicRun) {
+    struct Case {
+        const char* room;
+        const char* save;
+        double score_at_start;
+        Keys at_flag_up;   // after the animation end, 30 steps after the touch
+        Keys at_alarm;     // after alarm 0, 90 steps after the touch
     };
-    runtime.run_frames(1);
-    goal* flag = rt::first<goal>();
-    player* hero = rt::first<player>();
-    ASSERT_TRUE(flag && hero);
-    EXPECT_EQ(flag->activated, 1);
-    EXPECT_EQ(hero->stopcontrol, 1);
-    rt::score() = 1234;
-    global::coins = 7;
+    const std::vector<Case> cases{
+        {"hd_level2", "easy=0\nworld 1 score=500\n7=1\n", 500,
+         {{"7", 4}, {"classic level", 3}, {"world 1 score", 500}},
+         {{"world 1 score", 1234}, {"world 1 coins", 7}}},
+        {"hd_tutorial2", "easy=0\n2=1\n", 0,
+         {{"2", 4}, {"3", 1}, {"tutorial 2 best score", 1234}, {"classic level", k_absent}},
+         {{"world 1 score", k_absent}, {"world 1 coins", k_absent}, {"classic", k_absent}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        PlayRig rig;
+        // The hero stands at the flag; an enemy and a rock in flight are further off.
+        ASSERT_TRUE(rig.enter(c.room, c.save,
+                              {{"solid", 0, 256, 800, 64}, {"goal", 400, 256}, {"player", 400, 256},
+                               {"npc", 700, 100}, {"rock", 750, 100}}));
+        EXPECT_EQ(rt::score(), c.score_at_start);
+        int song = rt::sound("song_pumbo_ninja");
+        rt::audio().set_pitch(song, 1.04);  // a star power running
+        int games = global::games;
+        auto keys = [](const Keys& expected, const std::string& when) {
+            SaveFile save;
+            expect_keys_in(save, expected, when);
+        };
 
-    runtime.run_frames(28);
-    EXPECT_TRUE(std::isnan(key("classic level"))) << "nothing before the flag is up";
-    runtime.run_frames(2);
-    EXPECT_EQ(key("7"), 4) << "the flag is up 30 steps after the touch";
-    EXPECT_EQ(key("classic level"), 3);
-    EXPECT_EQ(rt::first<control>()->dissapear, 1) << "the hide event reached the controller";
-    EXPECT_EQ(flag->image_index, 5);
-    EXPECT_EQ(key("world 1 score"), 500);
+        rig.runtime->run_frames(1);
+        goal* flag = rt::first<goal>();
+        player* hero = rt::first<player>();
+        npc* enemy = rt::first<npc>();
+        ASSERT_TRUE(flag && hero && enemy);
+        EXPECT_EQ(flag->activated, 1);
+        EXPECT_EQ(hero->stopcontrol, 1);
+        EXPECT_EQ(enemy->death, 1);
+        EXPECT_EQ(enemy->dead, 1);
+        EXPECT_EQ(rt::count<rock>(), 0);
+        EXPECT_EQ(rt::count<rockpiece>(), 6) << "the rock burst as it went";
+        EXPECT_EQ(rt::audio().pitch(song), 1);
+        rt::score() = 1234;
+        global::coins = 7;
 
-    runtime.run_frames(60);
-    EXPECT_EQ(key("world 1 score"), 1234) << "alarm 0, 90 steps after the touch";
-    EXPECT_EQ(key("world 1 coins"), 7);
-    EXPECT_EQ(global::games, games + 1);
+        rig.runtime->run_frames(24);
+        EXPECT_LT(flag->alarm[2], 0);
+        rig.runtime->run_frames(1);
+        EXPECT_GT(flag->alarm[2], 0) << "the watchdog is armed when the flag shows frame 5";
+        rig.runtime->run_frames(3);
+        EXPECT_TRUE(std::isnan(SaveFile().read("current level", k_absent))) << "nothing before the flag is up";
+        rig.runtime->run_frames(2);
+        keys(c.at_flag_up, "the flag is up 30 steps after the touch");
+        EXPECT_EQ(rt::first<control>()->dissapear, 1) << "the hide event reached the controller";
+        EXPECT_EQ(flag->image_index, 5);
+        EXPECT_EQ(global::games, games);
 
-    runtime.run_frames(200);
-    EXPECT_EQ(flag->image_index, 5) << "the flag rests on its last frame";
-    EXPECT_EQ(global::games, games + 1) << "the touch counted once";
+        rig.runtime->run_frames(60);
+        keys(c.at_alarm, "alarm 0, 90 steps after the touch");
+        EXPECT_EQ(global::games, games + 1);
+
+        rig.runtime->run_frames(200);
+        EXPECT_EQ(flag->image_index, 5) << "the flag rests on its last frame";
+        EXPECT_EQ(global::games, games + 1) << "the touch counted once";
+    }
 }
 
 }  // namespace

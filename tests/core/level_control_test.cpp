@@ -12,52 +12,16 @@
 #include "core/Pumbo_Ninja.h"
 #include "core/control.h"
 #include "core/player.h"
-#include "runtime/headless/headless_backend.h"
-#include "runtime/runtime.h"
-#include "shell/game.h"
+#include "shell/fadein.h"
 #include "shell/globals.h"
 #include "shell/localization.h"
 #include "shell/rooms.h"
-#include "shell/fadein.h"
+#include "tests/core/play_rig.h"
 
 namespace {
 
-struct Placed { std::string kind; double x, y, w = 0, h = 0; };
-
-// A room of the given size holding the given instances, served as rooms/<name>.tmj.
-std::string room_map(const std::string& name, int width, int height, const std::vector<Placed>& objects) {
-    std::string list;
-    int id = 1;
-    for (const Placed& o : objects) {
-        if (!list.empty()) list += ",";
-        list += "{\"id\":" + std::to_string(id++) + ",\"type\":\"" + o.kind + "\",\"x\":" + std::to_string(o.x) +
-                ",\"y\":" + std::to_string(o.y) + ",\"width\":" + std::to_string(o.w) +
-                ",\"height\":" + std::to_string(o.h) + "}";
-    }
-    return "{\"type\":\"map\",\"orientation\":\"orthogonal\",\"width\":" + std::to_string(width / 8) +
-           ",\"height\":" + std::to_string(height / 8) + ",\"tilewidth\":8,\"tileheight\":8," +
-           "\"properties\":[{\"name\":\"name\",\"type\":\"string\",\"value\":\"" + name + "\"}]," +
-           "\"layers\":[{\"id\":1,\"name\":\"Instances\",\"type\":\"objectgroup\",\"objects\":[" + list + "]}]," +
-           "\"tilesets\":[]}";
-}
-
-struct Game {
-    rt::HeadlessBackend backend;
-    std::unique_ptr<rt::Runtime> runtime;
-
-    Game() {
-        backend.add_asset_dir(BRIXO_ASSET_OUT_DIR);
-        backend.add_asset_dir(BRIXO_SOURCE_DIR "/assets");
-        runtime = std::make_unique<rt::Runtime>(backend);
-        brixo_register(*runtime);
-    }
-    // Enters level room `name` (rebuilt from `objects`, a set-up object first) with this save.
-    bool enter(const std::string& name, const std::string& save, std::vector<Placed> objects = {}, int width = 1200) {
-        if (!save.empty()) backend.save_file("gamedata.ini", "[save1]\n" + save);
-        objects.insert(objects.begin(), Placed{"Pumbo_Ninja", 0, 0});
-        backend.set_asset("rooms/" + name + ".tmj", room_map(name, width, 720, objects));
-        return runtime->start(name);
-    }
+// A level room built from placed instances, with the controller and localised texts at hand.
+struct Game : PlayRig {
     control& ctrl() { return *rt::first<control>(); }
     std::string text(int id) { return std::string(*localization(id)); }
 };
@@ -102,6 +66,96 @@ TEST(LevelControl, SideInsetOnlyOnVeryWideDisplays) {
         ASSERT_TRUE(g.enter("hd_level", ""));
         EXPECT_EQ(g.ctrl().side_inset, c.inset) << c.w << "x" << c.h;
     }
+}
+
+// The HUD of a 1200 px room without a view: every text twice, a dark shadow 2 px right
+// and down, then white; the left corner shows the lives in a classic run, the best
+// score in free play; rooms of the menus draw nothing.
+TEST(LevelControl, HudTextsByModeAndDisplay) {
+    struct Text { std::string text; double x, y; };
+    struct Case {
+        const char* room;
+        std::string save;
+        int display_w;
+        std::vector<Text> texts;  // in drawing order, the shadows left out
+    };
+    const std::vector<Case> cases{
+        {"hd_level", "level 1 best score=700.4\n", 1920,
+         {{"World 1 - Level 1", 600, 2}, {"Score:0", 600, 40}, {"Coins:0", 1170, 2}, {"Highscore: 700", 30, 2}}},
+        {"hd_level7", "easy=0\nlives=1\nworld 2 score=900\nworld 2 coins=31\n", 1920,
+         {{"World 2 - Level 2", 600, 2}, {"Score:900", 600, 40}, {"Coins:31", 1170, 2}, {"Lives: 1", 30, 2}}},
+        {"hd_tutorial", "", 2400,
+         {{"Tutorial - Level 1", 600, 2}, {"Score:0", 600, 40}, {"Coins:0", 1150, 2}, {"Highscore: 0", 50, 2}}},
+        {"hd_level", "easy=2\n", 1920, {{"World 1 - Level 1", 600, 2}, {"Score:0", 600, 40}, {"Coins:0", 1170, 2}}},
+        {"level_select", "", 1920, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room + (" / " + c.save));
+        Game g;
+        g.backend.set_display_size(c.display_w, 1080);
+        ASSERT_TRUE(g.enter(c.room, c.save));
+        g.runtime->run_frames(1);
+        std::vector<rt::DrawCommand> drawn;
+        for (const rt::DrawCommand& d : g.backend.last_frame())
+            if (d.kind == rt::DrawCommand::Kind::text) drawn.push_back(d);
+        ASSERT_EQ(drawn.size(), 2 * c.texts.size());
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            const rt::DrawCommand& shadow = drawn[2 * i];
+            const rt::DrawCommand& text = drawn[2 * i + 1];
+            EXPECT_EQ(text.text, c.texts[i].text);
+            EXPECT_EQ(shadow.text, c.texts[i].text);
+            EXPECT_DOUBLE_EQ(text.x, c.texts[i].x) << text.text;
+            EXPECT_DOUBLE_EQ(text.y, c.texts[i].y) << text.text;
+            EXPECT_DOUBLE_EQ(shadow.x, c.texts[i].x + 2) << text.text;
+            EXPECT_DOUBLE_EQ(shadow.y, c.texts[i].y + 2) << text.text;
+            EXPECT_EQ(text.colour, 16777215u);
+            EXPECT_EQ(shadow.colour, 4210752u);
+            EXPECT_EQ(text.font, rt::font("font_cookies"));
+        }
+    }
+}
+
+// The shop room's controller shows one of its six backdrops, a whole set of layers, at room start.
+TEST(LevelControl, ShopShowsOneBackdropAtEachStart) {
+    const std::vector<std::vector<std::string>> sets{
+        {"Tiles_1", "Tiles_2", "Tiles_3", "Backgrounds_3"},
+        {"Tiles_5", "Backgrounds_4"},
+        {"Tiles_4", "Tiles_6", "Tiles_7", "Backgrounds_5"},
+        {"Tiles_8", "Backgrounds_1"},
+        {"Tiles_9", "Backgrounds_2", "Tiles_10", "Instances_1"},
+        {"Assets_1", "Tiles_12", "Backgrounds_6"},
+    };
+    std::string layers;
+    int id = 1;
+    for (const auto& set : sets)
+        for (const std::string& name : set)
+            layers += "{\"id\":" + std::to_string(id++) + ",\"name\":\"" + name +
+                      "\",\"type\":\"tilelayer\",\"width\":1,\"height\":1,\"data\":[0],\"visible\":false},";
+    const std::string shop = R"({"type":"map","orientation":"orthogonal","width":150,"height":90,"tilewidth":8,)"
+                             R"("tileheight":8,"properties":[{"name":"name","type":"string","value":"rm_shop"}],)"
+                             R"("tilesets":[],"layers":[)" + layers +
+                             R"({"id":99,"name":"Instances","type":"objectgroup","objects":[)"
+                             R"({"id":1,"type":"control","x":0,"y":0}]}]})";
+    std::vector<bool> chosen(sets.size(), false);
+    for (int seed = 1; seed <= 24; ++seed) {
+        Game g;
+        g.runtime->random().set_seed(seed);
+        g.backend.set_asset("rooms/rm_shop.tmj", shop);
+        ASSERT_TRUE(g.runtime->start("rm_shop"));
+        int shown = -1;
+        for (size_t s = 0; s < sets.size(); ++s) {
+            int visible = 0;
+            for (const std::string& name : sets[s]) visible += rt::layer_visible(name);
+            EXPECT_TRUE(visible == 0 || visible == static_cast<int>(sets[s].size())) << "seed " << seed;
+            if (visible > 0) {
+                EXPECT_EQ(shown, -1) << "two backdrops at seed " << seed;
+                shown = static_cast<int>(s);
+            }
+        }
+        ASSERT_GE(shown, 0) << "no backdrop at seed " << seed;
+        chosen[shown] = true;
+    }
+    for (size_t s = 0; s < sets.size(); ++s) EXPECT_TRUE(chosen[s]) << "backdrop " << s << " never chosen";
 }
 
 TEST(LevelControl, HudFadesNearTheTopAndHidesForGood) {

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int k_right = 39, k_space = 32;
+constexpr double k_hero_height = 98, k_hero_half_w = 20;  // the hero's box (spr_player_mask)
+constexpr double k_hint_half_w = 215, k_hint_half_h = 52;  // a hint text at 0.75 of font_cookies
 
 std::string room_text(const std::string& name) {
     std::ifstream in(std::string(BRIXO_SOURCE_DIR) + "/assets/rooms/" + name + ".tmj");
@@ -60,18 +62,44 @@ TEST(LevelRooms, LoadCleanlyAndHoldALevel) {
         EXPECT_GE(count["checkpoint"], 3);
         for (const std::string& k : c.kinds) EXPECT_GE(count[k], 1) << k;
 
-        // A hint's text needs open air around its spot: no ground within 40 px up or down.
+        // Placed boxes in room pixels, from each kind's sprite, origin and scale.
+        struct Box { std::string kind; double x0, y0, x1, y1; };
+        std::vector<Box> boxes;
+        for (const rt::PlacedInstance& p : r.room.instances) {
+            const rt::KindInfo& info = kinds.info(p.kind);
+            int s = info.props.sprite.empty() ? -1 : rig.runtime->sprites().find(info.props.sprite);
+            if (s < 0 || !info.props.visible) continue;  // set-up objects and invisible markers
+            const rt::Sprites& sp = rig.runtime->sprites();
+            double x0 = p.x - sp.xorigin(s) * p.xscale, y0 = p.y - sp.yorigin(s) * p.yscale;
+            boxes.push_back({info.name, x0, y0, x0 + sp.width(s) * p.xscale, y0 + sp.height(s) * p.yscale});
+        }
+
+        // A hint's text (up to three lines, the widest language 426 x 101 px) stands in open air.
         for (auto [hx, hy] : c.hint_spots)
-            for (const rt::PlacedInstance& p : r.room.instances) {
-                if (kinds.info(p.kind).name != "solid") continue;
-                double w = 64 * p.xscale, h = 64 * p.yscale;
-                bool covers = hx >= p.x && hx < p.x + w && hy + 40 > p.y && hy - 40 < p.y + h;
-                EXPECT_FALSE(covers) << "ground at the hint text " << hx << "," << hy;
+            for (const Box& b : boxes) {
+                bool covers = b.x1 > hx - k_hint_half_w && b.x0 < hx + k_hint_half_w && b.y1 > hy - k_hint_half_h &&
+                              b.y0 < hy + k_hint_half_h;
+                EXPECT_FALSE(covers) << b.kind << " at " << b.x0 << "," << b.y0 << " under the hint text at " << hx
+                                     << "," << hy;
             }
+
+        // Walking under a one-way platform the hero's box must stay clear of it, or the hero
+        // counts as inside the platform and falls through the floor it walks on.
+        for (const Box& o : boxes) {
+            if (o.kind != "oneway") continue;
+            for (const Box& f : boxes) {
+                rt::KindId k = kinds.find(f.kind);
+                bool floor = kinds.is_a(k, kinds.find("solid")) && f.kind != "oneway" && f.kind != "movingh" &&
+                             f.kind != "movingv";
+                bool below = f.x1 + k_hero_half_w > o.x0 && f.x0 - k_hero_half_w < o.x1 && f.y0 >= o.y1;
+                if (floor && below)
+                    EXPECT_GE(f.y0 - o.y1, k_hero_height) << "one-way platform at " << o.x0 << "," << o.y0;
+            }
+        }
     }
 }
 
-// Jump the wall, the gap and the spikes, pass under the lift, double-jump the
+// Catch the running extra life, jump the wall, the gap and the spikes, pass under the lift, double-jump the
 // cliff, open the laser gate on the way, hop over the crumbling brick, ride the
 // platform, slip under the rising saw and climb the step to the flag.
 const std::vector<PlayRig::Hold> k_level1{
@@ -98,6 +126,7 @@ TEST(LevelRooms, FirstWorldLevelPlaysToItsGoal) {
     goal* flag = rt::first<goal>();
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->activated, 1) << "the hero stopped at x " << hero->x;
+    EXPECT_EQ(rt::lives(), 3) << "the extra life runs ahead of the hero early on and is caught";
 
     rt::HeadlessBackend reader;
     reader.save_file("gamedata.ini", rig.save_text());
