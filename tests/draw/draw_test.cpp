@@ -108,6 +108,36 @@ TEST(Draw, ShapesUseTheCurrentColourAndOffset) {
     EXPECT_DOUBLE_EQ(c[5].a, 3);
 }
 
+// A view half the surface's size: positions and sizes double after the offset.
+TEST(Draw, PassScaleStretchesPositionsAndSizes) {
+    Fixture f;
+    f.draw.set_offset(100, 50);
+    f.draw.set_scale(2, 2);
+    f.draw.sprite(f.walker, 0, 110, 60, -1, 0.5);
+    f.draw.rect(100, 50, 110, 55);
+    f.draw.circle(105, 55, 3);
+    f.draw.line(100, 50, 101, 51, 1.5);
+    f.draw.text(120, 70, "Hi");
+    f.draw.set_scale(2, 3);  // stretched unevenly: a circle can only be an ellipse
+    f.draw.circle(105, 55, 3);
+    const auto& c = f.draw.commands();
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_DOUBLE_EQ(c[0].x, 20);
+    EXPECT_DOUBLE_EQ(c[0].y, 20);
+    EXPECT_DOUBLE_EQ(c[0].xscale, -2);
+    EXPECT_DOUBLE_EQ(c[0].yscale, 1);
+    EXPECT_DOUBLE_EQ(c[1].x2, 20);
+    EXPECT_DOUBLE_EQ(c[1].y2, 10);
+    EXPECT_DOUBLE_EQ(c[2].x, 10);
+    EXPECT_DOUBLE_EQ(c[2].a, 6);
+    EXPECT_DOUBLE_EQ(c[3].a, 3);
+    EXPECT_DOUBLE_EQ(c[4].x, 40);
+    EXPECT_DOUBLE_EQ(c[4].xscale, 2);
+    EXPECT_EQ(c[5].kind, Kind::ellipse);
+    EXPECT_DOUBLE_EQ(c[5].x, 4);
+    EXPECT_DOUBLE_EQ(c[5].y2, 24);
+}
+
 TEST(Draw, StateRestoresEverythingAndBlendChangesAreCommands) {
     Fixture f;
     rt::DrawState saved = f.draw.state();

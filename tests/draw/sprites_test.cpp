@@ -2,19 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/sprites.h"
+#include "tests/draw/fixture_file.h"
 
 namespace {
 
-std::string read_fixture(const char* name) {
-    std::ifstream in(std::string(BRIXO_SOURCE_DIR) + "/tests/draw/fixtures/" + name);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test::read_fixture;
 
 struct Loaded {
     rt::Sprites sprites;

@@ -1,19 +1,12 @@
 // Text: UTF-8 code points, measuring, line breaks, wrapping and alignment.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "runtime/text.h"
+#include "tests/draw/fixture_file.h"
 
 namespace {
 
-std::string read_fixture(const char* name) {
-    std::ifstream in(std::string(BRIXO_SOURCE_DIR) + "/tests/draw/fixtures/" + name);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test::read_fixture;
 
 // A font without baked glyphs: advance 5.5, line height 12.
 int add_mono(rt::Fonts& fonts) {
