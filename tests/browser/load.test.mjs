@@ -25,14 +25,15 @@ test('the loading screen shows the bar while the pack downloads, then the test r
   try {
     // The loading screen of imgloadbar: grey 42 background, a white-bordered bar
     // 90% of the width, 20 px high, 10 px below the 100 px image, centred.
-    await page.waitForFunction(() => {
-      const c = document.getElementById('loading_screen');
-      return c && c.width > 0 && getComputedStyle(c).display !== 'none';
-    });
-    await page.waitForTimeout(300);
-    const shot = await screenshot(page);
     const w = 1200, h = 720, barW = Math.round(w * 0.9), top = (h - 100 - 10 - 20) / 2;
     const bx = Math.round((w - barW) / 2), by = Math.round(top + 110);
+    // The program's files arrive while the pack is held back: wait for the bar to show them.
+    let shot;
+    for (let tries = 0; tries < 100; ++tries) {
+      shot = await screenshot(page);
+      if (near(shot.pixel(bx + 3, by + 10), [255, 255, 255])) break;
+      await page.waitForTimeout(100);
+    }
     assert.ok(near(shot.pixel(5, 5), [42, 42, 42]), 'background ' + shot.pixel(5, 5));
     assert.ok(near(shot.pixel(w / 2, by - 1), [255, 255, 255]), 'bar border ' + shot.pixel(w / 2, by - 1));
     assert.ok(near(shot.pixel(bx + 3, by + 10), [255, 255, 255]), 'bar progress ' + shot.pixel(bx + 3, by + 10));
