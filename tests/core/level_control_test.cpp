@@ -245,10 +245,12 @@ TEST(LevelSetup, MusicStartsFromMenusAndPlaysOnAcrossRestarts) {
     EXPECT_EQ(stops(), 1) << "whatever played before (the menu music) stops";
     EXPECT_EQ(g.backend.master_gain(), 0) << "muted: the track runs silently";
     g.runtime->run_frames(5);
+    rt::audio().set_pitch(song, 1.04);  // the hero died under the star power
     rt::room_restart();
     g.runtime->run_frames(2);
     EXPECT_EQ(plays(), 1) << "a restart keeps the track going";
     EXPECT_EQ(stops(), 1);
+    EXPECT_DOUBLE_EQ(rt::audio().pitch(song), 1.04) << "at the pitch it has";
 }
 
 TEST(LevelSetup, CloudCountByRoom) {
@@ -260,13 +262,21 @@ TEST(LevelSetup, CloudCountByRoom) {
     };
     for (const Case& c : cases) EXPECT_EQ(level_cloud_count(c.room, c.width), c.clouds) << c.room;
 
-    // Clouds that would overlap one already there give way: never more than the count.
+    // Clouds that would overlap one already there give way: never more than the count, never two
+    // on one another, and with 28 tries in a 7700 x 150 px band some always give way.
     for (int seed = 1; seed <= 5; ++seed) {
         Game g;
         g.runtime->random().set_seed(seed);
         ASSERT_TRUE(g.enter("hd_tutorial", "", {}, 1000));
         EXPECT_LE(rt::count<CloudLevel>(), 4);
         EXPECT_GE(rt::count<CloudLevel>(), 1);
+
+        Game crowded;
+        crowded.runtime->random().set_seed(seed);
+        ASSERT_TRUE(crowded.enter("hd_tutorial", "", {}, 7000));
+        int clouds = rt::count<CloudLevel>();
+        EXPECT_LT(clouds, 28);
+        rt::each<CloudLevel>([](CloudLevel& c) { EXPECT_FALSE(c.place_meeting<CloudLevel>(c.x, c.y)) << c.x; });
     }
 }
 
