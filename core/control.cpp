@@ -5,6 +5,7 @@
 
 #include "core/player.h"
 #include "shell/fadein.h"
+#include "shell/fm_display.h"
 #include "shell/globals.h"
 #include "shell/localization.h"
 #include "shell/rooms.h"
@@ -159,7 +160,7 @@ void control::on_step() {
     }
 
     // Rotate overlay on a phone held upright
-    if (global::mobile && rt::window_width() < rt::window_height()) {
+    if (fm_mobile() && rt::window_width() < rt::window_height()) {
         // LATER(rotate): rt::create<Rotate>(x, y);  -- once the rotate overlay kind exists
     }
 
