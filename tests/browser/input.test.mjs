@@ -50,6 +50,24 @@ test('keys reach the game by their classic codes and held keys move the probe', 
   }
 });
 
+test('keys held when the window loses focus are let go', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  try {
+    await waitForRoom(page);
+    await page.keyboard.down('ArrowRight');
+    await waitForState(page, (st) => probe(st).x > 620);
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await page.waitForTimeout(100);
+    const stopped = await waitForState(page, () => true);
+    await waitForState(page, (st) => st.frame > stopped.frame + 10);
+    assert.equal(probe(await waitForState(page, () => true)).x, probe(stopped).x, 'no longer moving');
+    await page.keyboard.up('ArrowRight');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('arrows and Space do not reach the page, other keys do', async () => {
   const { page, context } = await openGame(browser, server.url);
   try {

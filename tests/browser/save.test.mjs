@@ -62,3 +62,27 @@ test('a storage that refuses writes leaves the game on its copy in memory', asyn
     await context.close();
   }
 });
+
+test('a write the browser refused is stored when the page is hidden', async () => {
+  const { page, errors, context } = await openGame(browser, server.url, {
+    init: () => {
+      window.refuse = true;
+      const real = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (...args) {
+        if (window.refuse) throw new DOMException('full', 'QuotaExceededError');
+        return real.apply(this, args);
+      };
+    },
+  });
+  try {
+    await waitForRoom(page);
+    await page.keyboard.press('KeyS');
+    await waitForState(page, (st) => probe(st).saved === 1);
+    assert.equal(await page.evaluate(() => localStorage.getItem('super_brixo/gamedata.ini')), null);
+    await page.evaluate(() => { window.refuse = false; window.dispatchEvent(new Event('pagehide')); });
+    assert.match(await page.evaluate(() => localStorage.getItem('super_brixo/gamedata.ini')), /counter\s*=\s*"?1/);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
