@@ -47,6 +47,8 @@ App* g_app = nullptr;
 EM_BOOL on_animation_frame(double time, void*) {
     App& app = *g_app;
     if (!app.backend->ready()) return EM_TRUE;
+    auto canvas = app.backend->canvas_rect();
+    app.runtime->note_canvas(canvas.width, canvas.height, canvas.left, canvas.top);
     if (!app.started) {
         app.started = true;
         app.last_time = time;
@@ -55,8 +57,6 @@ EM_BOOL on_animation_frame(double time, void*) {
         app.runtime->run_frames(1);
         return EM_TRUE;
     }
-    auto canvas = app.backend->canvas_rect();
-    app.runtime->note_canvas(canvas.width, canvas.height, canvas.left, canvas.top);
     double begin = emscripten_get_now();
     app.runtime->tick(time - app.last_time);
     double spent = emscripten_get_now() - begin;

@@ -198,6 +198,7 @@ var LibraryBrixoWeb = {
       if (!s.buffer && s.pcm && a.ctx) {
         s.buffer = a.ctx.createBuffer(1, Math.max(1, s.pcm.length), s.rate);
         s.buffer.getChannelData(0).set(s.pcm);
+        s.pcm = null;  // the buffer holds the only copy from now on
       }
       return s.buffer;
     },

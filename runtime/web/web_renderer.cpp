@@ -144,6 +144,9 @@ bool WebRenderer::create_resources() {
         log_message("shader program does not link");
         return false;
     }
+    GLint max_size = 4096;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    m_max_texture = std::max(1, int(max_size));
     m_u_proj = glGetUniformLocation(m_program, "u_proj");
     m_u_tex = glGetUniformLocation(m_program, "u_tex");
     glGenBuffers(1, &m_vbo);
@@ -266,10 +269,8 @@ void WebRenderer::begin_pass(int target_w, int target_h, double proj_w, double p
 }
 
 void WebRenderer::ensure_surface(int w, int h) {
-    GLint max_size = 4096;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-    w = std::clamp(w, 1, int(max_size));
-    h = std::clamp(h, 1, int(max_size));
+    w = std::clamp(w, 1, m_max_texture);
+    h = std::clamp(h, 1, m_max_texture);
     if (m_fbo && w == m_surface_w && h == m_surface_h) return;
     if (!m_fbo) {
         glGenFramebuffers(1, &m_fbo);

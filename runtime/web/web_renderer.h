@@ -79,6 +79,7 @@ private:
     ReadAsset m_read;
     GLuint m_program = 0, m_vbo = 0;
     GLint m_u_proj = -1, m_u_tex = -1;
+    int m_max_texture = 4096;
     Texture m_white;
     std::vector<Texture> m_sprite_pages, m_font_pages;
     Sprites m_sprites;
