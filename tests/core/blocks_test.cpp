@@ -216,6 +216,30 @@ TEST(Blocks, UsedBlockKnocksTenStepsWithItsSoundExceptTheFirstAfterACoin) {
     EXPECT_EQ(rt::count<emptyhd>(), 1);
 }
 
+TEST(Blocks, WhatStandsOnABumpedBlockIsThrownUp) {
+    struct Case { const char* name; std::function<block*()> make; int hero_hp; bool bumped; bool thrown; };
+    const std::vector<Case> cases{
+        {"used block knocking", make<emptyhd>(), 1, true, true},
+        {"used block at rest", make<emptyhd>(), 1, false, false},
+        {"hard brick bumped under a small hero", make<hard_brick>(), 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Level l;
+        block* b = c.make();
+        const double top = b->box().top, left = b->box().left;
+        player* hero = rt::create<player>(left + 32, top);
+        hero->hp = c.hero_hp;
+        l.frames();  // settles on the block
+        ASSERT_EQ(hero->grounded, 1);
+        if (c.bumped) b->breakbrick = 1;
+        l.frames();
+        EXPECT_EQ(hero->thrown, c.thrown ? 1 : 0);
+        if (c.thrown) EXPECT_LT(hero->y, top) << "thrown up at -5";
+        else EXPECT_DOUBLE_EQ(hero->y, top);
+    }
+}
+
 // Frames until the mover's horizontal step turns negative (-1 if it never does), and its furthest x.
 struct Travel { int reversed_at = -1; double max_x = 0; };
 template <class T> Travel run_right(Level& l, T* mover, int frames) {
