@@ -91,10 +91,17 @@ test('a browser without DecompressionStream and createImageBitmap still draws th
   }
 });
 
-test('without the test flag the page exposes nothing and the game still starts', async () => {
-  const { page, errors, context } = await openGame(browser, server.url, { query: '' });
+test('without the test flag the page exposes nothing, loads nothing from elsewhere and the game starts', async () => {
+  const requests = [];
+  const { page, errors, context } = await openGame(browser, server.url, {
+    query: '',
+    route: (p) => p.on('request', (r) => requests.push(r.url())),
+  });
   try {
     await page.waitForFunction(() => getComputedStyle(document.getElementById('loading_screen')).display === 'none');
+    const foreign = requests.filter((u) => !u.startsWith(server.url) && !u.startsWith('blob:') && !u.startsWith('data:'));
+    assert.deepEqual(foreign, []);
+    assert.ok(!requests.some((u) => u.endsWith('test.pak')), 'the test rooms stay on the server');
     assert.equal(await page.evaluate(() => typeof window.brixo_test), 'undefined');
     assert.equal(await page.evaluate(() => typeof window.createGame), 'function');
     await page.waitForTimeout(500);
