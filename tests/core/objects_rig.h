@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "core/player.h"
@@ -18,20 +17,14 @@
 #include "shell/globals.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
+#include "tests/core/hero_rig.h"
 
 namespace objects_test {
 
 constexpr double k_ground = 1000;  // top of the test ground
 constexpr double k_room_w = 6400, k_room_h = 1600;
 
-// A Tiled map of the given size in 64-px cells, with no objects.
-inline std::string empty_map(const std::string& name, int cells_wide, int cells_high) {
-    std::ostringstream o;
-    o << R"({"type":"map","orientation":"orthogonal","tilewidth":64,"tileheight":64,"width":)" << cells_wide
-      << R"(,"height":)" << cells_high << R"(,"properties":[{"name":"name","type":"string","value":")" << name
-      << R"("}],"tilesets":[],"layers":[{"type":"objectgroup","name":"Instances_1","visible":true,"objects":[]}]})";
-    return o.str();
-}
+using hero_test::empty_map;  // a Tiled map of the given size in 64-px cells, with no objects
 
 struct Level {
     rt::HeadlessBackend backend;
