@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "runtime/log.h"
 #include "runtime/sprites.h"
@@ -152,7 +154,12 @@ void World::destroy(Instance& inst) {
 }
 
 Instance* World::change_kind(Instance& old, KindId kind) {
-    if (kind < 0 || kind >= m_kinds.count()) return &old;
+    if (kind < 0 || kind >= m_kinds.count()) {
+        // A kind that was never registered: the caller would write through a pointer of the wrong type.
+        std::fprintf(stderr, "change of \"%s\" into a kind that is not registered\n",
+                     m_kinds.info(old.m_kind).name.c_str());
+        std::abort();
+    }
     // An instance on its way out (destroyed, in its destroy or clean-up) gets no new life and no create.
     if (!old.m_alive || old.m_destroying) return stand_in(old, kind);
     const KindInfo& info = m_kinds.resolve_sprites(kind, m_sprites);
