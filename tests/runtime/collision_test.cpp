@@ -29,6 +29,8 @@ struct BoxCase {
     double xscale, yscale, angle, x, y;
     bool meets;  // against ground at 0,16 (box 0..16 x 16..32)
 };
+// Test names show the case, not its bytes.
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.what; }
 
 class BoxMeets : public Collision, public ::testing::WithParamInterface<BoxCase> {};
 

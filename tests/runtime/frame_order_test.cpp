@@ -99,6 +99,7 @@ TEST_F(FrameOrder, RoomEntryRunsCreateBeforeRoomStart) {
 struct Mover final : rt::Instance {};
 
 struct MotionCase { double vspeed, gravity; int rising_steps; };
+void PrintTo(const MotionCase& c, std::ostream* os) { *os << "vspeed " << c.vspeed << " gravity " << c.gravity; }
 
 class Motion : public ::testing::TestWithParam<MotionCase> {};
 
