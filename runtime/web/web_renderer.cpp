@@ -165,6 +165,22 @@ bool WebRenderer::create_resources() {
     m_white.width = m_white.height = m_white.alloc_height = k_white_size;
     m_white.white_u = m_white.white_v = 0.5f;
     m_white.state = 1;
+    // The one program and vertex layout, bound for good.
+    glUseProgram(m_program);
+    glUniform1i(m_u_tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_blend = BlendMode::normal;
     m_fbo = 0;
     m_surface = Texture{};
     m_surface_w = m_surface_h = 0;
@@ -309,22 +325,8 @@ void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand
     if (!m_ok || !textures_ready()) return;
     m_draw_calls = 0;
     m_bound = nullptr;  // image uploads in the page rebind textures between frames
-    glUseProgram(m_program);
-    glUniform1i(m_u_tex, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, rgba)));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    // Program, buffer and attribute layout were set once (create_resources) and nothing else changes them.
     glEnable(GL_BLEND);
-    m_blend = BlendMode::additive;
-    set_blend(BlendMode::normal);
 
     // Application surface
     ensure_surface(sizes.app_width, sizes.app_height);
