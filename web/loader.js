@@ -156,6 +156,8 @@
   // The pack inflated by the browser where it can (faster than the program's
   // own inflate, which takes over otherwise); null when it cannot.
   function inflate(bytes) {
+    // A server that sent the pack with Content-Encoding: gzip has had it inflated already.
+    if (bytes.length < 2 || bytes[0] !== 0x1f || bytes[1] !== 0x8b) return Promise.resolve(bytes);
     if (typeof DecompressionStream !== 'function' || typeof Response !== 'function') return Promise.resolve(null);
     try {
       var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));

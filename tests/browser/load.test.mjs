@@ -110,3 +110,21 @@ test('without the test flag the page exposes nothing, loads nothing from elsewhe
     await context.close();
   }
 });
+
+test('a pack the server sent gzip-encoded (so the browser inflated it) loads too', async () => {
+  const zlib = await import('node:zlib');
+  const fs = await import('node:fs');
+  const { dist } = await import('./harness.mjs');
+  const raw = zlib.gunzipSync(fs.readFileSync(dist + '/game.pak'));
+  const { page, errors, context } = await openGame(browser, server.url, {
+    route: (p) => p.route('**/game.pak', (route) => route.fulfill({ status: 200, body: raw,
+      headers: { 'Content-Type': 'application/octet-stream' } })),
+  });
+  try {
+    const s = await waitForRoom(page);
+    assert.deepEqual(s.log, []);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
