@@ -28,6 +28,9 @@ var LibraryBrixoWeb = {
                 ControlLeft: 17, ControlRight: 17, AltLeft: 18, AltRight: 18, PageUp: 33,
                 PageDown: 34, End: 35, Home: 36, Delete: 46, Insert: 45 },
 
+    lastMouse: [0, 0],
+    lastTouch: [[0, 0], [0, 0], [0, 0], [0, 0]],
+
     push: function (kind, index, x, y) { BW.events.push(kind, index, x || 0, y || 0); },
 
     keyCode: function (e) {
@@ -59,6 +62,7 @@ var LibraryBrixoWeb = {
     },
 
     mouseButtons: function (e, p) {
+      BW.lastMouse = p;
       var mask = (e.buttons & 1) | ((e.buttons & 2) ? 2 : 0);
       var changed = mask ^ BW.mouseMask;
       for (var b = 0; b < 2; b++) {
@@ -71,12 +75,15 @@ var LibraryBrixoWeb = {
 
     releaseEverything: function () {
       // A lost focus swallows the key-ups: release what we think is held.
+      // Pointers come up where they were last seen, not somewhere they never went.
       for (var k in BW.keysDown) BW.push(BW.KEY_UP, k | 0);
       BW.keysDown = {};
-      for (var b = 0; b < 2; b++) if (BW.mouseMask & (1 << b)) BW.push(BW.MOUSE_UP, b, 0, 0);
-      BW.mouseMask = 0;
+      BW.mouseButtons({ buttons: 0 }, BW.lastMouse);
       for (var t = 0; t < 4; t++) {
-        if (BW.touchSlots[t] !== null) { BW.push(BW.TOUCH_UP, t, 0, 0); BW.touchSlots[t] = null; }
+        if (BW.touchSlots[t] !== null) {
+          BW.push(BW.TOUCH_UP, t, BW.lastTouch[t][0], BW.lastTouch[t][1]);
+          BW.touchSlots[t] = null;
+        }
       }
     },
 
@@ -106,6 +113,7 @@ var LibraryBrixoWeb = {
           var slot = BW.touchSlot(null);
           if (slot < 0) return;  // only four touch points
           BW.touchSlots[slot] = e.pointerId;
+          BW.lastTouch[slot] = p;
           BW.push(BW.TOUCH_DOWN, slot, p[0], p[1]);
         } else {
           BW.mouseButtons(e, p);
@@ -118,7 +126,7 @@ var LibraryBrixoWeb = {
         var p = BW.canvasPos(e);
         if (e.pointerType === 'touch') {
           var slot = BW.touchSlot(e.pointerId);
-          if (slot >= 0) BW.push(BW.TOUCH_MOVE, slot, p[0], p[1]);
+          if (slot >= 0) { BW.lastTouch[slot] = p; BW.push(BW.TOUCH_MOVE, slot, p[0], p[1]); }
         } else {
           BW.mouseButtons(e, p);  // a second button pressed while one is held arrives here
           BW.push(BW.MOUSE_MOVE, 0, p[0], p[1]);
