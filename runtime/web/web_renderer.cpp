@@ -27,16 +27,21 @@ const char* k_vertex_shader = R"(
 attribute vec2 a_pos;
 attribute vec2 a_uv;
 attribute vec4 a_col;
+attribute float a_slot;
 uniform vec4 u_proj;
 varying vec2 v_uv;
 varying vec4 v_col;
+varying float v_slot;
 void main() {
     gl_Position = vec4(a_pos * u_proj.xy + u_proj.zw, 0.0, 1.0);
     v_uv = a_uv;
     v_col = a_col;
+    v_slot = a_slot;
 }
 )";
 
+// Up to k_texture_units pages are bound at once and each vertex names its
+// unit, so switching between atlas pages and fonts does not end the batch.
 // High precision where the GPU has it: a 2048-px atlas needs more than mediump's 11 bits.
 const char* k_fragment_shader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -44,11 +49,21 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D u_tex;
+uniform sampler2D u_tex0, u_tex1, u_tex2, u_tex3, u_tex4, u_tex5, u_tex6, u_tex7;
 varying vec2 v_uv;
 varying vec4 v_col;
+varying float v_slot;
 void main() {
-    gl_FragColor = texture2D(u_tex, v_uv) * v_col;
+    vec4 c;
+    if (v_slot < 0.5) c = texture2D(u_tex0, v_uv);
+    else if (v_slot < 1.5) c = texture2D(u_tex1, v_uv);
+    else if (v_slot < 2.5) c = texture2D(u_tex2, v_uv);
+    else if (v_slot < 3.5) c = texture2D(u_tex3, v_uv);
+    else if (v_slot < 4.5) c = texture2D(u_tex4, v_uv);
+    else if (v_slot < 5.5) c = texture2D(u_tex5, v_uv);
+    else if (v_slot < 6.5) c = texture2D(u_tex6, v_uv);
+    else c = texture2D(u_tex7, v_uv);
+    gl_FragColor = c * v_col;
 }
 )";
 
@@ -137,6 +152,7 @@ bool WebRenderer::create_resources() {
     glBindAttribLocation(m_program, 0, "a_pos");
     glBindAttribLocation(m_program, 1, "a_uv");
     glBindAttribLocation(m_program, 2, "a_col");
+    glBindAttribLocation(m_program, 3, "a_slot");
     glLinkProgram(m_program);
     GLint linked = 0;
     glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
@@ -148,7 +164,6 @@ bool WebRenderer::create_resources() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
     m_max_texture = std::max(1, int(max_size));
     m_u_proj = glGetUniformLocation(m_program, "u_proj");
-    m_u_tex = glGetUniformLocation(m_program, "u_tex");
     glGenBuffers(1, &m_vbo);
 
     // A small white texture for shapes drawn before any atlas page is bound.
@@ -167,16 +182,20 @@ bool WebRenderer::create_resources() {
     m_white.state = 1;
     // The one program and vertex layout, bound for good.
     glUseProgram(m_program);
-    glUniform1i(m_u_tex, 0);
-    glActiveTexture(GL_TEXTURE0);
+    for (int unit = 0; unit < k_texture_units; ++unit) {
+        const char name[] = {'u', '_', 't', 'e', 'x', char('0' + unit), 0};
+        glUniform1i(glGetUniformLocation(m_program, name), unit);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -257,9 +276,36 @@ bool WebRenderer::textures_ready() {
 
 void WebRenderer::bind(const Texture* texture) {
     if (texture == m_bound) return;
-    flush();
     m_bound = texture;
+    for (int unit = 0; unit < k_texture_units; ++unit) {
+        if (m_units[unit] == texture) {
+            m_slot = float(unit);
+            return;
+        }
+    }
+    // Not bound yet: a free unit, else the units start over (what is batched needs them as they are).
+    int unit = 0;
+    while (unit < k_texture_units && m_units[unit]) ++unit;
+    if (unit == k_texture_units) {
+        flush();
+        for (auto& u : m_units) u = nullptr;
+        unit = 0;
+    }
+    m_units[unit] = texture;
+    m_slot = float(unit);
+    glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture->id);
+}
+
+// Leaves no unit holding the texture, so that drawing into the surface never samples it.
+void WebRenderer::unbind(const Texture* texture) {
+    for (int unit = 0; unit < k_texture_units; ++unit) {
+        if (m_units[unit] != texture) continue;
+        m_units[unit] = nullptr;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    if (m_bound == texture) m_bound = nullptr;
 }
 
 void WebRenderer::set_blend(BlendMode mode) {
@@ -324,7 +370,9 @@ void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand
     }
     if (!m_ok || !textures_ready()) return;
     m_draw_calls = 0;
-    m_bound = nullptr;  // image uploads in the page rebind textures between frames
+    // Image uploads in the page bind textures between frames: take nothing as bound.
+    m_bound = nullptr;
+    for (auto& u : m_units) u = nullptr;
     // Program, buffer and attribute layout were set once (create_resources) and nothing else changes them.
     glEnable(GL_BLEND);
 
@@ -347,7 +395,7 @@ void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand
     Transform t{0, 0, 0, 0, 1, 1, 1, 0};
     quad(t, 0, 0, canvas_w, canvas_h, 0, 1, 1, 0, 0xFFFFFFFFu);
     flush();
-    m_bound = nullptr;  // the surface has no white block: shapes must not sample it
+    unbind(&m_surface);  // no white block in it, and next frame draws into it
     glEnable(GL_BLEND);
 
     // Screen overlay in its own coordinates
@@ -366,7 +414,8 @@ void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand
 void WebRenderer::quad(const Transform& t, double lx0, double ly0, double lx1, double ly1, float u0, float v0,
                        float u1, float v1, uint32_t rgba) {
     if (m_vertices.size() >= k_batch_limit) flush();
-    Vertex a{0, 0, u0, v0, rgba}, b{0, 0, u1, v0, rgba}, c{0, 0, u0, v1, rgba}, d{0, 0, u1, v1, rgba};
+    Vertex a{0, 0, u0, v0, rgba, m_slot}, b{0, 0, u1, v0, rgba, m_slot}, c{0, 0, u0, v1, rgba, m_slot},
+        d{0, 0, u1, v1, rgba, m_slot};
     t.apply(lx0, ly0, a.x, a.y);
     t.apply(lx1, ly0, b.x, b.y);
     t.apply(lx0, ly1, c.x, c.y);
@@ -378,9 +427,9 @@ void WebRenderer::triangle(double x1, double y1, double x2, double y2, double x3
     if (!m_bound) bind(m_sprite_pages.empty() || m_sprite_pages[0].state != 1 ? &m_white : &m_sprite_pages[0]);
     if (m_vertices.size() >= k_batch_limit) flush();
     float u = m_bound->white_u, v = m_bound->white_v;
-    m_vertices.push_back({float(x1), float(y1), u, v, rgba});
-    m_vertices.push_back({float(x2), float(y2), u, v, rgba});
-    m_vertices.push_back({float(x3), float(y3), u, v, rgba});
+    m_vertices.push_back({float(x1), float(y1), u, v, rgba, m_slot});
+    m_vertices.push_back({float(x2), float(y2), u, v, rgba, m_slot});
+    m_vertices.push_back({float(x3), float(y3), u, v, rgba, m_slot});
 }
 
 void WebRenderer::solid_rect(double x0, double y0, double x1, double y1, uint32_t rgba) {

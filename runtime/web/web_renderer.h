@@ -1,7 +1,8 @@
 // WebGL renderer (the GLES2 subset, so WebGL 1 phones work): one batch of
 // textured, coloured triangles over the atlas pages. Sprites, glyphs and
 // shapes all go through it; shapes sample a white block added below every
-// page, so a level switches texture only between atlas pages and fonts.
+// page, and up to eight pages are bound at once with each vertex naming its
+// own, so a pass ends its batch only on a blend change (or a ninth page).
 // The application surface renders into a framebuffer of its own size and is
 // then scaled onto the canvas; the screen-overlay layer draws on top of it in
 // its own coordinates, straight onto the canvas so text stays crisp.
@@ -47,7 +48,7 @@ private:
         float white_u = 0, white_v = 0;               // a texel inside the white block
         int state = 0;                                // 0 decoding, 1 ready, -1 failed
     };
-    struct Vertex { float x, y, u, v; uint32_t rgba; };
+    struct Vertex { float x, y, u, v; uint32_t rgba; float slot; };  // slot: the texture unit
     struct Transform {  // local point -> target: origin o, scale s, rotation (c, s), at p
         double px, py, ox, oy, sx, sy, cos_a, sin_a;
         void apply(double lx, double ly, float& x, float& y) const;
@@ -57,6 +58,7 @@ private:
     void load_pages();
     Texture make_page(std::string_view png, const std::string& name);
     void bind(const Texture* texture);
+    void unbind(const Texture* texture);
     void set_blend(BlendMode mode);
     void flush();
     void begin_pass(int target_w, int target_h, double proj_w, double proj_h);
@@ -78,7 +80,8 @@ private:
     bool m_lost = false;
     ReadAsset m_read;
     GLuint m_program = 0, m_vbo = 0;
-    GLint m_u_proj = -1, m_u_tex = -1;
+    static constexpr int k_texture_units = 8;  // WebGL 1 guarantees 8 in the fragment shader
+    GLint m_u_proj = -1;
     int m_max_texture = 4096;
     Texture m_white;
     std::vector<Texture> m_sprite_pages, m_font_pages;
@@ -92,7 +95,9 @@ private:
 
     // Batch
     std::vector<Vertex> m_vertices;
-    const Texture* m_bound = nullptr;
+    const Texture* m_bound = nullptr;               // the texture new vertices sample
+    float m_slot = 0;                               // its unit
+    const Texture* m_units[k_texture_units] = {};   // what each unit holds
     BlendMode m_blend = BlendMode::normal;
     int m_draw_calls = 0, m_last_draw_calls = 0;
     bool m_first_frame = true;

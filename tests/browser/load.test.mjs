@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  canvasBox, launch, near, openGame, probe, roomToPage, screenshot, startServer, state, waitForRoom,
+  canvasBox, launch, near, openGame, probe, roomToPage, screenshot, startServer, state, stats, waitForRoom,
 } from './harness.mjs';
 
 let server, browser;
@@ -66,6 +66,9 @@ test('the loading screen shows the bar while the pack downloads, then the test r
     let white = 0;
     for (let x = 400; x < 560; x += 2) for (let y = 425; y < 465; y += 2) if (near(at(x, y), [255, 255, 255], 30)) ++white;
     assert.ok(white > 20, 'text drawn (' + white + ' white samples)');
+    // Shapes, a sprite from an atlas page and text from a font page share one batch; only the
+    // two blend changes split the room pass: 3 calls, then the surface onto the canvas, then the overlay.
+    assert.equal((await stats(page)).draw_calls, 5);
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
