@@ -2,18 +2,10 @@
 // at a device pixel ratio of 2 has a drawing buffer of device pixels, so
 // edges fall on whole device pixels instead of being smeared by scaling.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { canvasBox, launch, near, openGame, screenshot, startServer, waitForRoom, waitForState } from './harness.mjs';
+import { test } from 'node:test';
+import { canvasBox, near, screenshot, useBrowser, waitForRoom, waitForState } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useBrowser();
 
 function assertFit(box, windowW, windowH, dpr) {
   const scale = Math.min(windowW / 1200, windowH / 720);
@@ -27,8 +19,7 @@ function assertFit(box, windowW, windowH, dpr) {
 }
 
 test('the canvas keeps its aspect, centred, when the window is resized', async () => {
-  const { page, errors, context } = await openGame(browser, server.url, { viewport: { width: 1000, height: 800 } });
-  try {
+  await env.withGame({ viewport: { width: 1000, height: 800 } }, async ({ page }) => {
     await waitForRoom(page);
     assertFit(await canvasBox(page), 1000, 800, 1);
     for (const [w, h] of [[1600, 600], [500, 900], [1200, 720]]) {
@@ -37,16 +28,11 @@ test('the canvas keeps its aspect, centred, when the window is resized', async (
       await waitForState(page, (st) => st.frame > s.frame + 2);
       assertFit(await canvasBox(page), w, h, 1);
     }
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('at a device pixel ratio of 2 the canvas draws in device pixels', async () => {
-  const { page, errors, context } = await openGame(browser, server.url,
-    { viewport: { width: 600, height: 400 }, deviceScaleFactor: 2 });
-  try {
+  await env.withGame({ viewport: { width: 600, height: 400 }, deviceScaleFactor: 2 }, async ({ page }) => {
     await waitForRoom(page);
     const box = await canvasBox(page);
     assertFit(box, 600, 400, 2);
@@ -61,15 +47,11 @@ test('at a device pixel ratio of 2 the canvas draws in device pixels', async () 
     assert.ok(near(shot.pixel(300, top + 200), [32, 32, 32]), 'past the far edge ' + shot.pixel(300, top + 200));
     assert.ok(near(shot.pixel(200, top + 99), [32, 32, 32]), 'above ' + shot.pixel(200, top + 99));
     assert.ok(near(shot.pixel(200, top + 100), [255, 0, 0]), 'top row ' + shot.pixel(200, top + 100));
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('after the browser loses and restores the WebGL context the room draws again', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     await waitForRoom(page);
     await page.evaluate(() => new Promise((resolve) => {
       const c = document.getElementById('canvas');
@@ -86,8 +68,5 @@ test('after the browser loses and restores the WebGL context the room draws agai
     assert.ok(near(at(200, 200), [255, 0, 0]), 'red rectangle ' + at(200, 200));
     assert.ok(near(at(20, 20), [32, 32, 32]), 'background ' + at(20, 20));
     assert.ok(!near(at(1064, 214), [32, 32, 32], 20), 'brick sprite from a reloaded page ' + at(1064, 214));
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });

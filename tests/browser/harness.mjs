@@ -6,6 +6,8 @@ import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -60,6 +62,39 @@ export async function openGame(browser, url, options = {}) {
   if (options.route) await options.route(page);
   await page.goto(url + (options.query === undefined ? '?test=1' : options.query));
   return { context, page, errors };
+}
+
+// One server and one chromium for a whole test file, started before its first
+// test and shut after its last (node:test hooks). `server` and `browser` are
+// set once the hooks have run; `withGame` opens a page on them.
+export function useBrowser() {
+  const env = {
+    server: null,
+    browser: null,
+    withGame: (options, body) => withGame(env.browser, env.server.url, options, body),
+  };
+  before(async () => {
+    env.server = await startServer();
+    env.browser = await launch();
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.server?.close();
+  });
+  return env;
+}
+
+// Opens the game page (openGame's options), runs `body({ context, page, errors })`,
+// then asserts nothing was logged as an error, unless `options.allowErrors`; the
+// context is closed whether the body passed or threw.
+export async function withGame(browser, url, options, body) {
+  const game = await openGame(browser, url, options);
+  try {
+    await body(game);
+    if (!options.allowErrors) assert.deepEqual(game.errors, []);
+  } finally {
+    await game.context.close();
+  }
 }
 
 export async function state(page) {

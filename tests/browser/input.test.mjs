@@ -1,24 +1,13 @@
 // Input: keys by classic key code, arrows and Space kept from the page, mouse
 // presses at the right room position whatever the canvas' scale, no context menu.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import {
-  canvasBox, launch, openGame, probe, roomToPage, startServer, waitForRoom, waitForState,
-} from './harness.mjs';
+import { test } from 'node:test';
+import { canvasBox, probe, roomToPage, useBrowser, waitForRoom, waitForState } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useBrowser();
 
 test('keys reach the game by their classic codes and held keys move the probe', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     const start = probe(await waitForRoom(page));
     await page.keyboard.press('KeyA');
     let s = await waitForState(page, (st) => probe(st).key_presses === 1);
@@ -44,15 +33,11 @@ test('keys reach the game by their classic codes and held keys move the probe', 
     s = await waitForState(page, () => true);
     assert.equal(probe(s).x, probe(settled).x);
     assert.equal(probe(s).y, probe(settled).y);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('keys held when the window loses focus are let go', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     await waitForRoom(page);
     await page.keyboard.down('ArrowRight');
     await waitForState(page, (st) => probe(st).x > 620);
@@ -62,15 +47,11 @@ test('keys held when the window loses focus are let go', async () => {
     await waitForState(page, (st) => st.frame > stopped.frame + 10);
     assert.equal(probe(await waitForState(page, () => true)).x, probe(stopped).x, 'no longer moving');
     await page.keyboard.up('ArrowRight');
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('arrows and Space do not reach the page, other keys do', async () => {
-  const { page, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({ allowErrors: true }, async ({ page }) => {
     await waitForRoom(page);
     await page.evaluate(() => {
       window.seen = [];
@@ -82,15 +63,12 @@ test('arrows and Space do not reach the page, other keys do', async () => {
     }
     assert.deepEqual(await page.evaluate(() => window.seen),
       [['Space', true], ['ArrowDown', true], ['ArrowLeft', true], ['KeyA', false], ['Enter', false]]);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 for (const viewport of [{ width: 1200, height: 720 }, { width: 900, height: 700 }, { width: 1500, height: 600 }]) {
   test(`mouse presses land on the room position (${viewport.width}x${viewport.height} window)`, async () => {
-    const { page, errors, context } = await openGame(browser, server.url, { viewport });
-    try {
+    await env.withGame({ viewport }, async ({ page, context }) => {
       await waitForRoom(page);
       const box = await canvasBox(page);
       const p = roomToPage(box, 300, 500);
@@ -108,9 +86,6 @@ for (const viewport of [{ width: 1200, height: 720 }, { width: 900, height: 700 
       s = await waitForState(page, (st) => probe(st).right_presses === 1);
       assert.equal(probe(s).left_presses, 1, 'a right click is no left press');
       assert.deepEqual(await page.evaluate(() => window.menus), [true], 'no context menu');
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
+    });
   });
 }

@@ -1,28 +1,17 @@
 // Loading: the loading screen while the pack downloads, then the test room on
 // the canvas, with nothing logged as an error; and no test hooks without the flag.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import {
-  canvasBox, launch, near, openGame, probe, roomToPage, screenshot, startServer, state, stats, waitForRoom,
-} from './harness.mjs';
+import { test } from 'node:test';
+import { canvasBox, near, probe, roomToPage, screenshot, state, stats, useBrowser, waitForRoom } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useBrowser();
 
 test('the loading screen shows the bar while the pack downloads, then the test room draws', async () => {
   let release;
   const gate = new Promise((resolve) => { release = resolve; });
-  const { page, errors, context } = await openGame(browser, server.url, {
+  await env.withGame({
     route: (p) => p.route('**/game.pak', async (route) => { await gate; await route.continue(); }),
-  });
-  try {
+  }, async ({ page }) => {
     // The loading screen of imgloadbar: grey 42 background, a white-bordered bar
     // 90% of the width, 20 px high, 10 px below the 100 px image, centred.
     const w = 1200, h = 720, barW = Math.round(w * 0.9), top = (h - 100 - 10 - 20) / 2;
@@ -69,18 +58,14 @@ test('the loading screen shows the bar while the pack downloads, then the test r
     // Shapes, a sprite from an atlas page and text from a font page share one batch; only the
     // two blend changes split the room pass: 3 calls, then the surface onto the canvas, then the overlay.
     assert.equal((await stats(page)).draw_calls, 5);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('a browser without DecompressionStream and createImageBitmap still draws the room', async () => {
   // The program inflates the pack itself and images decode through <img>.
-  const { page, errors, context } = await openGame(browser, server.url, {
+  await env.withGame({
     init: () => { delete window.DecompressionStream; delete window.createImageBitmap; },
-  });
-  try {
+  }, async ({ page }) => {
     const s = await waitForRoom(page);
     assert.deepEqual(s.log, []);
     const box = await canvasBox(page);
@@ -88,30 +73,23 @@ test('a browser without DecompressionStream and createImageBitmap still draws th
     const at = (x, y) => { const p = roomToPage(box, x, y); return shot.pixel(p.x, p.y); };
     assert.ok(near(at(200, 200), [255, 0, 0]), 'red rectangle ' + at(200, 200));
     assert.ok(!near(at(1064, 214), [32, 32, 32], 20), 'brick sprite ' + at(1064, 214));
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('without the test flag the page exposes nothing, loads nothing from elsewhere and the game starts', async () => {
   const requests = [];
-  const { page, errors, context } = await openGame(browser, server.url, {
+  await env.withGame({
     query: '',
     route: (p) => p.on('request', (r) => requests.push(r.url())),
-  });
-  try {
+  }, async ({ page }) => {
     await page.waitForFunction(() => getComputedStyle(document.getElementById('loading_screen')).display === 'none');
-    const foreign = requests.filter((u) => !u.startsWith(server.url) && !u.startsWith('blob:') && !u.startsWith('data:'));
+    const foreign = requests.filter((u) => !u.startsWith(env.server.url) && !u.startsWith('blob:') && !u.startsWith('data:'));
     assert.deepEqual(foreign, []);
     assert.ok(!requests.some((u) => u.endsWith('test.pak')), 'the test rooms stay on the server');
     assert.equal(await page.evaluate(() => typeof window.brixo_test), 'undefined');
     assert.equal(await page.evaluate(() => typeof window.createGame), 'function');
     await page.waitForTimeout(500);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('a pack the server sent gzip-encoded (so the browser inflated it) loads too', async () => {
@@ -119,15 +97,11 @@ test('a pack the server sent gzip-encoded (so the browser inflated it) loads too
   const fs = await import('node:fs');
   const { dist } = await import('./harness.mjs');
   const raw = zlib.gunzipSync(fs.readFileSync(dist + '/game.pak'));
-  const { page, errors, context } = await openGame(browser, server.url, {
+  await env.withGame({
     route: (p) => p.route('**/game.pak', (route) => route.fulfill({ status: 200, body: raw,
       headers: { 'Content-Type': 'application/octet-stream' } })),
-  });
-  try {
+  }, async ({ page }) => {
     const s = await waitForRoom(page);
     assert.deepEqual(s.log, []);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });

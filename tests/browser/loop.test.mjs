@@ -1,22 +1,13 @@
 // The frame loop: the runtime steps at the room speed in real time, and after
 // a long pause (a hidden tab, a stalled page) it catches up only a few steps.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, openGame, startServer, waitForRoom } from './harness.mjs';
+import { test } from 'node:test';
+import { useBrowser, waitForRoom } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useBrowser();
 
 test('steps follow real time at 60 a second', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     await waitForRoom(page);
     const [steps, ms] = await page.evaluate(() => new Promise((resolve) => {
       const f0 = window.brixo_test.state().frame, t0 = performance.now();
@@ -24,15 +15,11 @@ test('steps follow real time at 60 a second', async () => {
     }));
     const expected = ms * 60 / 1000;
     assert.ok(Math.abs(steps - expected) <= expected * 0.1 + 2, `${steps} steps in ${ms.toFixed(0)} ms`);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('after a two-second stall the game takes a few steps, not two seconds of them', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     await waitForRoom(page);
     const jump = await page.evaluate(() => new Promise((resolve) => {
       requestAnimationFrame(() => {
@@ -44,8 +31,5 @@ test('after a two-second stall the game takes a few steps, not two seconds of th
       });
     }));
     assert.ok(jump >= 1 && jump <= 5, `${jump} steps after the stall`);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });

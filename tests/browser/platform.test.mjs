@@ -2,18 +2,10 @@
 // a Mac counts as iOS by its touch screen), the language's primary subtag,
 // the developer flag, opening web addresses, and gamepads polled every frame.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, openGame, probe, startServer, waitForRoom, waitForState } from './harness.mjs';
+import { test } from 'node:test';
+import { probe, useBrowser, waitForRoom, waitForState } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useBrowser();
 
 const k_agents = {
   mac: 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Safari/605.1.15',
@@ -28,57 +20,45 @@ for (const [agent, touchPoints, os] of [
   ['mac', 0, 'macos'], ['mac', 5, 'ios'], ['iphone', 5, 'ios'], ['android', 5, 'android'],
   ['windows', 0, 'windows'], ['linux', 0, 'linux']]) {
   test(`user agent "${agent}" with ${touchPoints} touch points runs as ${os}`, async () => {
-    const { page, context } = await openGame(browser, server.url, {
+    await env.withGame({
       userAgent: k_agents[agent],
       init: `Object.defineProperty(Navigator.prototype, 'maxTouchPoints', { get: () => ${touchPoints} });`,
-    });
-    try {
+      allowErrors: true,
+    }, async ({ page }) => {
       assert.equal(probe(await waitForRoom(page)).os, k_os[os]);
-    } finally {
-      await context.close();
-    }
+    });
   });
 }
 
 for (const [locale, language] of [['nb-NO', 'no'], ['nn-NO', 'no'], ['es-ES', 'es'], ['fr', 'fr'], ['en-GB', 'en']]) {
   test(`the browser language ${locale} reads as "${language}"`, async () => {
-    const { page, context } = await openGame(browser, server.url, { locale });
-    try {
+    await env.withGame({ locale, allowErrors: true }, async ({ page }) => {
       assert.equal(probe(await waitForRoom(page)).language, language);
-    } finally {
-      await context.close();
-    }
+    });
   });
 }
 
 test('the developer flag in the page address turns the developer setting on', async () => {
   for (const [query, dev] of [['?test=1', false], ['?test=1&dev=1', true]]) {
-    const { page, context } = await openGame(browser, server.url, { query });
-    try {
+    await env.withGame({ query, allowErrors: true }, async ({ page }) => {
       assert.equal(probe(await waitForRoom(page)).dev, dev, query);
-    } finally {
-      await context.close();
-    }
+    });
   }
 });
 
 test('web addresses open in a new tab without a way back to the game', async () => {
-  const { page, errors, context } = await openGame(browser, server.url, {
+  await env.withGame({
     init: () => { window.opened = []; window.open = (...args) => { window.opened.push(args); return null; }; },
-  });
-  try {
+  }, async ({ page }) => {
     await waitForRoom(page);
     await page.keyboard.press('KeyU');
     await page.waitForFunction(() => window.opened.length === 1);
     assert.deepEqual(await page.evaluate(() => window.opened), [['https://example.com/privacy', '_blank', 'noopener,noreferrer']]);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('gamepads are polled every frame, with an event when one appears or goes', async () => {
-  const { page, errors, context } = await openGame(browser, server.url, {
+  await env.withGame({
     init: () => {
       window.fakePads = [null, null, null, null];
       navigator.getGamepads = () => window.fakePads;
@@ -87,8 +67,7 @@ test('gamepads are polled every frame, with an event when one appears or goes', 
         buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })),
       });
     },
-  });
-  try {
+  }, async ({ page }) => {
     let s = await waitForRoom(page);
     assert.equal(probe(s).pads_found, 0);
     await page.evaluate(() => { window.fakePads[0] = window.makePad(); window.fakePads[0].axes[0] = 0.5; });
@@ -102,8 +81,5 @@ test('gamepads are polled every frame, with an event when one appears or goes', 
     s = await waitForState(page, (st) => probe(st).pads_lost === 1);
     assert.equal(probe(s).pads_found, 1, 'one event each way');
     assert.equal(probe(s).pad_axis, 0);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });

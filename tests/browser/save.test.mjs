@@ -1,22 +1,13 @@
 // Files: a value written to the save survives a reload; a browser that refuses
 // to store keeps the game running on its copy in memory.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, openGame, probe, startServer, waitForRoom, waitForState } from './harness.mjs';
+import { test } from 'node:test';
+import { probe, useBrowser, waitForRoom, waitForState } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useBrowser();
 
 test('a value written to the save survives a page reload', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     assert.equal(probe(await waitForRoom(page)).saved, 0);
     // One press per step at most: a key pressed twice within a step counts once.
     await page.keyboard.press('KeyS');
@@ -30,21 +21,17 @@ test('a value written to the save survives a page reload', async () => {
     await page.reload();
     const again = await waitForRoom(page);
     assert.equal(probe(again).saved, 2);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('a storage that refuses writes leaves the game on its copy in memory', async () => {
   const warnings = [];
-  const { page, errors, context } = await openGame(browser, server.url, {
+  await env.withGame({
     init: () => {
       Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
     },
-  });
-  page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
-  try {
+  }, async ({ page }) => {
+    page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
     await waitForRoom(page);
     for (let n = 1; n < 3; ++n) {
       await page.keyboard.press('KeyS');
@@ -57,14 +44,11 @@ test('a storage that refuses writes leaves the game on its copy in memory', asyn
     // Still running.
     const later = await waitForState(page, (st) => st.frame > s.frame + 5);
     assert.equal(probe(later).saved, 3);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('a write the browser refused is stored when the page is hidden', async () => {
-  const { page, errors, context } = await openGame(browser, server.url, {
+  await env.withGame({
     init: () => {
       window.refuse = true;
       const real = Storage.prototype.setItem;
@@ -73,16 +57,12 @@ test('a write the browser refused is stored when the page is hidden', async () =
         return real.apply(this, args);
       };
     },
-  });
-  try {
+  }, async ({ page }) => {
     await waitForRoom(page);
     await page.keyboard.press('KeyS');
     await waitForState(page, (st) => probe(st).saved === 1);
     assert.equal(await page.evaluate(() => localStorage.getItem('super_brixo/gamedata.ini')), null);
     await page.evaluate(() => { window.refuse = false; window.dispatchEvent(new Event('pagehide')); });
     assert.match(await page.evaluate(() => localStorage.getItem('super_brixo/gamedata.ini')), /counter\s*=\s*"?1/);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });

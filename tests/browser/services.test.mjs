@@ -1,18 +1,10 @@
 // Page services: the loading-bar functions, the portal module (stand-in and a
 // portal's own script), the page bridge, and sound unlocked by a gesture.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, openGame, probe, startServer, stats, waitForRoom, waitForState } from './harness.mjs';
+import { test } from 'node:test';
+import { probe, stats, useBrowser, waitForRoom, waitForState } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useBrowser();
 
 // Calls a loading-bar function in the page at a fixed clock.
 function loadbar(page, name, now, key, args = [0, 1, 1000, 600, 1200, 100]) {
@@ -24,8 +16,7 @@ function loadbar(page, name, now, key, args = [0, 1, 1000, 600, 1200, 100]) {
 }
 
 test('the loading-bar functions answer by key', async () => {
-  const { page, context } = await openGame(browser, server.url, { deviceScaleFactor: 2 });
-  try {
+  await env.withGame({ deviceScaleFactor: 2, allowErrors: true }, async ({ page }) => {
     await page.waitForFunction(() => typeof window.imgloadbar === 'function');
     // 1200 px strip at 1000 ms: frame 13 mod 12 = 1.
     assert.deepEqual(await loadbar(page, 'imgloadbar', 1000, 'image_rect'), [100, 0, 100, 100]);
@@ -41,14 +32,11 @@ test('the loading-bar functions answer by key', async () => {
     assert.equal(await loadbar(page, 'kelu_loadbar', 0, 'bar_border_color'), '#002B50');
     assert.equal(await loadbar(page, 'kelu_loadbar', 0, 'bar_offset'), 0);
     assert.equal(await loadbar(page, 'kelu_loadbar', 0, 'image_width'), undefined);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('without a portal script every break is answered once, later, by the stand-in', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     await waitForRoom(page);
     const answers = await page.evaluate(() => new Promise((resolve) => {
       const got = [];
@@ -75,14 +63,11 @@ test('without a portal script every break is answered once, later, by the stand-
     assert.equal(probe(s).portal_kind, 'RewardedBreak');
     await page.waitForTimeout(200);
     assert.equal(probe(await waitForState(page, () => true)).portal_answers, 2, 'exactly one answer per break');
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test("a portal's own script answers breaks; failure and silence count as not watched", async () => {
-  const { page, errors, context } = await openGame(browser, server.url, {
+  await env.withGame({
     init: () => {
       window.portalLog = [];
       window.KeluPortal = {
@@ -99,8 +84,7 @@ test("a portal's own script answers breaks; failure and silence count as not wat
         gameplayStop() { portalLog.push('stop'); },
       };
     },
-  });
-  try {
+  }, async ({ page }) => {
     await waitForRoom(page);
     await page.evaluate(() => { BrixoPortal.timeout_ms = 300; });
     const results = [];
@@ -117,15 +101,11 @@ test("a portal's own script answers breaks; failure and silence count as not wat
     const log = await page.evaluate(() => window.portalLog);
     assert.deepEqual(log.filter((l) => l.startsWith('rewarded')),
       ['rewarded watched', 'rewarded skipped', 'rewarded throws', 'rewarded silent']);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('the page bridge defines, calls and runs page script', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     await waitForRoom(page);
     await page.keyboard.press('KeyJ');
     const s = await waitForState(page, (st) => probe(st).bridge_result === 42);
@@ -133,15 +113,11 @@ test('the page bridge defines, calls and runs page script', async () => {
     assert.equal(await page.evaluate(() => window.brixo_probe_ran), 1);
     assert.equal(await page.evaluate(() => typeof window.brixo_probe_double), 'undefined',
       'page functions stay out of the global scope');
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('sound starts only after a gesture, and a one-shot ends on its own', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     await waitForRoom(page);
     assert.equal((await stats(page)).audio_running, false, 'silent before any gesture');
     await page.mouse.click(50, 50);
@@ -150,15 +126,11 @@ test('sound starts only after a gesture, and a one-shot ends on its own', async 
     await waitForState(page, (st) => probe(st).sound_playing);
     // sfx_coin lasts 0.38 s.
     await waitForState(page, (st) => !probe(st).sound_playing, 3000);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('past the voice cap the lowest priority gives way, and pitch shortens a playing sound', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
-  try {
+  await env.withGame({}, async ({ page }) => {
     await waitForRoom(page);
     await page.keyboard.press('KeyK');
     const s = await waitForState(page, (st) => probe(st).key_presses === 1);
@@ -171,8 +143,5 @@ test('past the voice cap the lowest priority gives way, and pitch shortens a pla
     const started = Date.now();
     await waitForState(page, (st) => !probe(st).fast_playing, 3000);
     assert.ok(Date.now() - started < 900, 'ended after ' + (Date.now() - started) + ' ms');
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });

@@ -1,30 +1,23 @@
 // Touch: a finger on a virtual key holds its key until it lifts; touches are
 // counted as touch points, and tapping twice never acts as a right click.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { canvasBox, launch, openGame, probe, roomToPage, startServer, waitForRoom, waitForState } from './harness.mjs';
+import { test } from 'node:test';
+import { canvasBox, probe, roomToPage, useBrowser, waitForRoom, waitForState } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useBrowser();
 
-async function touchSession(viewport) {
-  const game = await openGame(browser, server.url, { viewport, hasTouch: true, isMobile: true });
-  await waitForRoom(game.page);
-  game.cdp = await game.context.newCDPSession(game.page);
-  game.touch = (type, points) => game.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  return game;
+// Runs `body({ page, touch })` on a touch device once the room runs; `touch`
+// sends raw touch events through the DevTools protocol.
+function withTouch(viewport, body) {
+  return env.withGame({ viewport, hasTouch: true, isMobile: true }, async ({ page, context }) => {
+    await waitForRoom(page);
+    const cdp = await context.newCDPSession(page);
+    await body({ page, touch: (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points }) });
+  });
 }
 
 test('a touch on a virtual key holds its key until the finger lifts', async () => {
-  const { page, errors, context, touch } = await touchSession({ width: 900, height: 540 });
-  try {
+  await withTouch({ width: 900, height: 540 }, async ({ page, touch }) => {
     const box = await canvasBox(page);
     const key = roomToPage(box, 1080, 600);  // inside the virtual key, overlay coordinates
     await touch('touchStart', [{ x: key.x, y: key.y, id: 1 }]);
@@ -46,15 +39,11 @@ test('a touch on a virtual key holds its key until the finger lifts', async () =
     assert.equal(probe(s).touches_held, 1);
     await touch('touchEnd', []);
     s = await waitForState(page, (st) => probe(st).touches_held === 0);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('a double tap is two presses, never a right click', async () => {
-  const { page, errors, context, touch } = await touchSession({ width: 1200, height: 720 });
-  try {
+  await withTouch({ width: 1200, height: 720 }, async ({ page, touch }) => {
     const p = roomToPage(await canvasBox(page), 300, 300);
     for (let i = 1; i <= 2; ++i) {
       await touch('touchStart', [{ x: p.x, y: p.y, id: 1 }]);
@@ -67,8 +56,5 @@ test('a double tap is two presses, never a right click', async () => {
     assert.ok(Math.abs(probe(s).press_x - 300) <= 1 && Math.abs(probe(s).press_y - 300) <= 1);
     await page.waitForTimeout(300);
     assert.equal(probe(await waitForState(page, () => true)).right_presses, 0);
-    assert.deepEqual(errors, []);
-  } finally {
-    await context.close();
-  }
+  });
 });
