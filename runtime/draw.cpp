@@ -104,6 +104,17 @@ void Draw::corners(DrawCommand& c, double x1, double y1, double x2, double y2) c
     c.y2 = py(y2);
 }
 
+void Draw::placed(DrawCommand& c, double x, double y, double xscale, double yscale, double angle,
+                  uint32_t colour, double alpha) const {
+    c.x = px(x);
+    c.y = py(y);
+    c.xscale = xscale * m_scale_x;
+    c.yscale = yscale * m_scale_y;
+    c.angle = angle;
+    c.colour = colour & 0xFFFFFF;
+    c.alpha = cap_alpha(alpha);
+}
+
 // ---- State ----
 
 const DrawState& Draw::state() const { return m_state; }
@@ -153,13 +164,7 @@ void Draw::sprite(int index, double frame, double x, double y, double xscale, do
     DrawCommand& c = push(DrawCommand::Kind::sprite);
     c.sprite = index;
     c.frame = m_sprites.frame_of(index, frame);
-    c.x = px(x);
-    c.y = py(y);
-    c.xscale = xscale * m_scale_x;
-    c.yscale = yscale * m_scale_y;
-    c.angle = angle;
-    c.colour = colour & 0xFFFFFF;
-    c.alpha = cap_alpha(alpha);
+    placed(c, x, y, xscale, yscale, angle, colour, alpha);
 }
 
 // ---- Shapes ----
@@ -231,13 +236,7 @@ void Draw::text_full(double x, double y, std::string_view s, double sep, double 
     if (s.empty()) return;
     DrawCommand& c = push(DrawCommand::Kind::text);
     c.font = (m_state.font >= 0 && m_state.font < m_fonts.count()) ? m_state.font : 0;
-    c.x = px(x);
-    c.y = py(y);
-    c.xscale = xscale * m_scale_x;
-    c.yscale = yscale * m_scale_y;
-    c.angle = angle;
-    c.colour = colour & 0xFFFFFF;
-    c.alpha = cap_alpha(alpha);
+    placed(c, x, y, xscale, yscale, angle, colour, alpha);
     c.text.assign(s);
     m_fonts.layout(c.font, s, m_state.halign, m_state.valign, sep, w, c.glyphs);
 }

@@ -110,6 +110,9 @@ private:
     double px(double x) const { return (x - m_off_x) * m_scale_x; }
     double py(double y) const { return (y - m_off_y) * m_scale_y; }
     void corners(DrawCommand& c, double x1, double y1, double x2, double y2) const;
+    // A sprite or text at x,y, scaled and turned about it, in its own colour and alpha.
+    void placed(DrawCommand& c, double x, double y, double xscale, double yscale, double angle,
+                uint32_t colour, double alpha) const;
 
     Sprites& m_sprites;
     Fonts& m_fonts;
