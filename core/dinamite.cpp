@@ -25,11 +25,8 @@ void dinamite::collisions(rt::Collisions& c) { c.add(&dinamite::on_solid); }
 void dinamite::on_create() {
     hp = k_hp;
     grounded = 0;
-    const player* hero = rt::first<player>();
-    if (!hero) {
-        destroy();
-        return;
-    }
+    const player* hero = hero_or_vanish(*this);
+    if (!hero) return;
     move_towards_point(hero->x, hero->y - k_aim_above, k_speed + rt::irandom(k_speed_spread));
     gravity = k_gravity;
     image_xscale = thrower_facing<miner>();

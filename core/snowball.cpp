@@ -16,11 +16,8 @@ constexpr double k_spin = -10;         // degrees a step times dir
 void snowball::on_create() {
     hp = k_hp;
     grounded = 0;
-    const player* hero = rt::first<player>();
-    if (!hero) {
-        destroy();
-        return;
-    }
+    const player* hero = hero_or_vanish(*this);
+    if (!hero) return;
     move_towards_point(hero->x, hero->y, k_speed);
     // It keeps the snowman's facing (its spin follows it) and is drawn mirrored to it.
     dir = thrower_facing<snowman>();
