@@ -286,11 +286,16 @@ def helmet_head(c, dead, f):
     return out
 
 
+def caveman_face(x, y, hair, skin, dead):
+    """The cavemen's shared head: hair behind the face, a fringe over it, the eyes."""
+    out = circle(x - 3, y - 4, 20, hair) + circle(x, y, 18, skin)
+    out += path("M%s %s Q%s %s %s %s" % tuple(num(v) for v in (x - 16, y - 8, x, y - 28, x + 18, y - 8)), hair)
+    return out + eye(x + 6, y - 1, 4.2, dead, 1, True) + eye(x + 14, y - 1, 3.6, dead, 1, True)
+
+
 def caveman_head(c, dead, f):
     x, y = c
-    out = circle(x - 3, y - 4, 20, P.BROWN_DARK) + circle(x, y, 18, P.SKIN_TAN)
-    out += path("M%s %s Q%s %s %s %s" % tuple(num(v) for v in (x - 16, y - 8, x, y - 28, x + 18, y - 8)), P.BROWN_DARK)
-    out += eye(x + 6, y - 1, 4.2, dead, 1, True) + eye(x + 14, y - 1, 3.6, dead, 1, True)
+    out = caveman_face(x, y, P.BROWN_DARK, P.SKIN_TAN, dead)
     out += path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(num(v) for v in (
         x - 6, y + 6, x + 6, y + 26, x + 20, y + 6, x + 8, y + 12, x - 6, y + 6)), P.BROWN_DARK)
     return out
@@ -397,9 +402,7 @@ def kong_head(c, dead, f):
 
 def caveman2_head(c, dead, f):
     x, y = c
-    out = circle(x - 3, y - 4, 20, P.GINGER) + circle(x, y, 18, P.SKIN_PEACH)
-    out += path("M%s %s Q%s %s %s %s" % tuple(num(v) for v in (x - 16, y - 8, x, y - 28, x + 18, y - 8)), P.GINGER)
-    out += eye(x + 6, y - 1, 4.2, dead, 1, True) + eye(x + 14, y - 1, 3.6, dead, 1, True)
+    out = caveman_face(x, y, P.GINGER, P.SKIN_PEACH, dead)
     out += path("M%s %s q5 3 9 0" % (num(x + 7), num(y + 9)), None, S.INK, 2)
     return out
 
