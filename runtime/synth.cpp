@@ -268,41 +268,61 @@ double envelope(const Tone& tone, double gate_length, double t) {
     return fade > 0 ? held(gate_length) * fade : 0.0;
 }
 
-// Adds one note into `out`; a looping score wraps what runs past the end to the start.
-void render_note(const Note& note, int rate, bool loops, std::vector<float>& out) {
+uint32_t next_noise_state(uint32_t state) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+double noise_value(uint32_t state) { return static_cast<double>(state >> 8) / 8388608.0 - 1.0; }
+
+// One note part-way through rendering: all that carries from one sample to the next,
+// so that a note can stop after any sample and go on later with the same results.
+struct NoteCursor {
+    size_t i = 0, count = 0, first = 0;
+    double slide_time = 0, lp_alpha = 1, gain = 0;
+    double phase = 0, low = 0, noise = 0, freq = 440, dt = 0;
+    uint32_t state = 0;
+    bool modulated = false;
+};
+
+// Samples the note adds: past the end a looping score wraps round, any other stops.
+NoteCursor begin_note(const Note& note, int rate, bool loops, size_t total) {
+    const Tone& tone = *note.tone;
+    NoteCursor c;
+    c.first = static_cast<size_t>(std::llround(note.start * rate));
+    c.count = static_cast<size_t>(std::ceil((note.length + tone.release) * rate));
+    if (!loops) c.count = c.first < total ? std::min(c.count, total - c.first) : 0;
+    c.slide_time = tone.slide_time >= 0 ? tone.slide_time : note.length;
+    c.lp_alpha = tone.lowpass > 0 ? 1.0 - std::exp(-k_two_pi * tone.lowpass / rate) : 1.0;
+    c.gain = tone.volume * note.volume;
+    c.state = next_noise_state(tone.seed * 2654435761u + 1u);
+    c.noise = noise_value(c.state);
+    c.modulated = tone.slide != 0 || (!tone.arp.empty() && tone.arp_rate > 0) || tone.vibrato_depth != 0;
+    c.freq = note.freq;
+    c.dt = std::min(c.freq / rate, 0.5);
+    return c;
+}
+
+// Adds up to `budget` more samples of one note into `out`; the samples it did.
+size_t render_note(const Note& note, NoteCursor& c, int rate, std::vector<float>& out, size_t budget) {
     const Tone& tone = *note.tone;
     const size_t total = out.size();
-    const auto first = static_cast<size_t>(std::llround(note.start * rate));
-    const auto count = static_cast<size_t>(std::ceil((note.length + tone.release) * rate));
-    const double slide_time = tone.slide_time >= 0 ? tone.slide_time : note.length;
-    const double lp_alpha = tone.lowpass > 0 ? 1.0 - std::exp(-k_two_pi * tone.lowpass / rate) : 1.0;
-    const double gain = tone.volume * note.volume;
-
-    double phase = 0, low = 0, noise = 0;
-    uint32_t state = tone.seed * 2654435761u + 1u;
-    auto next_noise = [&state] {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return static_cast<double>(state >> 8) / 8388608.0 - 1.0;
-    };
-    noise = next_noise();
-    const bool modulated = tone.slide != 0 || (!tone.arp.empty() && tone.arp_rate > 0) || tone.vibrato_depth != 0;
-    double freq = note.freq, dt = std::min(freq / rate, 0.5);
-
-    for (size_t i = 0; i < count; ++i) {
-        size_t at = first + i;
-        if (at >= total) {
-            if (!loops) break;
-            at %= total;
-        }
+    const size_t end = c.i + std::min(budget, c.count - c.i);
+    double phase = c.phase, low = c.low, noise = c.noise, freq = c.freq, dt = c.dt;
+    uint32_t state = c.state;
+    size_t i = c.i;
+    for (; i < end; ++i) {
+        size_t at = c.first + i;
+        if (at >= total) at %= total;  // only a looping score gets here (see begin_note)
         const double t = static_cast<double>(i) / rate;
         const double env = envelope(tone, note.length, t);
 
         // Pitch moves at a control rate: far below hearing, and it keeps exp2/sin off every sample.
-        if (i % k_control_samples == 0 && modulated) {
+        if (i % k_control_samples == 0 && c.modulated) {
             double semis = 0;
-            if (tone.slide != 0) semis += slide_time > 0 ? tone.slide * std::min(t / slide_time, 1.0) : tone.slide;
+            if (tone.slide != 0) semis += c.slide_time > 0 ? tone.slide * std::min(t / c.slide_time, 1.0) : tone.slide;
             if (!tone.arp.empty() && tone.arp_rate > 0)
                 semis += tone.arp[static_cast<size_t>(t * tone.arp_rate) % tone.arp.size()];
             if (tone.vibrato_depth != 0) semis += tone.vibrato_depth * std::sin(k_two_pi * tone.vibrato_rate * t);
@@ -327,11 +347,18 @@ void render_note(const Note& note, int rate, bool loops, std::vector<float>& out
         phase += freq / rate;
         if (phase >= 1.0) {
             phase -= std::floor(phase);
-            if (tone.wave == Wave::noise) noise = next_noise();
+            if (tone.wave == Wave::noise) {
+                state = next_noise_state(state);
+                noise = noise_value(state);
+            }
         }
-        low += lp_alpha * (v - low);
-        out[at] += static_cast<float>(low * env * gain);
+        low += c.lp_alpha * (v - low);
+        out[at] += static_cast<float>(low * env * c.gain);
     }
+    const size_t done = i - c.i;
+    c.i = i;
+    c.phase = phase, c.low = low, c.noise = noise, c.freq = freq, c.dt = dt, c.state = state;
+    return done;
 }
 
 }  // namespace
@@ -362,17 +389,81 @@ std::optional<double> synth_length(std::string_view definition, std::string* err
     return score.length;
 }
 
-std::optional<std::vector<float>> synthesise(std::string_view definition, int sample_rate, std::string* error) {
+// Notes are rendered one after another, each to its end, and then the clamp runs: the order
+// of the additions into each sample is that of the notes however the work is sliced.
+struct SynthJob::State {
+    Score score;
+    int rate = 0;
+    std::vector<float> out;
+    size_t note = 0;           // the note being rendered; notes.size() once in the clamp pass
+    NoteCursor cursor;
+    bool cursor_begun = false;
+    size_t clamped = 0;        // samples through the clamp pass
+    size_t work_done = 0, work_total = 0;
+    bool taken = false;
+};
+
+SynthJob::SynthJob(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+SynthJob::SynthJob(SynthJob&&) noexcept = default;
+SynthJob& SynthJob::operator=(SynthJob&&) noexcept = default;
+SynthJob::~SynthJob() = default;
+
+std::optional<SynthJob> SynthJob::start(std::string_view definition, int sample_rate, std::string* error) {
     if (sample_rate < k_min_rate || sample_rate > k_max_rate) {
         fail(error, "sample rate out of range");
         return std::nullopt;
     }
-    Score score;
-    if (!read_score(definition, score, error)) return std::nullopt;
-    std::vector<float> out(std::max<size_t>(1, static_cast<size_t>(std::llround(score.length * sample_rate))), 0.0f);
-    for (const Note& note : score.notes) render_note(note, sample_rate, score.loops, out);
-    for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
-    return out;
+    auto s = std::make_unique<State>();
+    if (!read_score(definition, s->score, error)) return std::nullopt;
+    s->rate = sample_rate;
+    s->out.assign(std::max<size_t>(1, static_cast<size_t>(std::llround(s->score.length * sample_rate))), 0.0f);
+    for (const Note& note : s->score.notes)
+        s->work_total += begin_note(note, sample_rate, s->score.loops, s->out.size()).count;
+    s->work_total += s->out.size();
+    return SynthJob(std::move(s));
+}
+
+bool SynthJob::render(size_t work) {
+    State& s = *m_state;
+    const auto& notes = s.score.notes;
+    while (work > 0 && s.note < notes.size()) {
+        if (!s.cursor_begun) {
+            s.cursor = begin_note(notes[s.note], s.rate, s.score.loops, s.out.size());
+            s.cursor_begun = true;
+        }
+        const size_t did = render_note(notes[s.note], s.cursor, s.rate, s.out, work);
+        work -= did;
+        s.work_done += did;
+        if (s.cursor.i == s.cursor.count) {
+            ++s.note;
+            s.cursor_begun = false;
+        }
+    }
+    if (s.note == notes.size() && s.clamped < s.out.size()) {
+        const size_t end = s.clamped + std::min(work, s.out.size() - s.clamped);
+        for (size_t i = s.clamped; i < end; ++i) s.out[i] = std::clamp(s.out[i], -1.0f, 1.0f);
+        s.work_done += end - s.clamped;
+        s.clamped = end;
+    }
+    return done();
+}
+
+bool SynthJob::done() const { return m_state->note == m_state->score.notes.size() && m_state->clamped == m_state->out.size(); }
+size_t SynthJob::work_done() const { return m_state->work_done; }
+size_t SynthJob::work_total() const { return m_state->work_total; }
+size_t SynthJob::sample_count() const { return m_state->taken ? 0 : m_state->out.size(); }
+
+std::vector<float> SynthJob::take() {
+    if (!done() || m_state->taken) return {};
+    m_state->taken = true;
+    return std::move(m_state->out);
+}
+
+std::optional<std::vector<float>> synthesise(std::string_view definition, int sample_rate, std::string* error) {
+    auto job = SynthJob::start(definition, sample_rate, error);
+    if (!job) return std::nullopt;
+    job->render(job->work_total());
+    return job->take();
 }
 
 }  // namespace rt

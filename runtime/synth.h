@@ -26,6 +26,8 @@
 // sounds.json states beside the definition must equal it (the asset build checks).
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,33 @@ namespace rt {
 // Renders a definition to mono samples at `sample_rate`; nothing (and a message) on bad data.
 [[nodiscard]] std::optional<std::vector<float>> synthesise(std::string_view definition, int sample_rate,
                                                            std::string* error = nullptr);
+// A synthesis spread over many calls, so that a long sound (music) can be made a slice per
+// frame: the samples come out bit for bit as synthesise() gives them.
+class SynthJob {
+public:
+    // Reads the definition (the only step that is not sliced); nothing (and a message) on bad data.
+    static std::optional<SynthJob> start(std::string_view definition, int sample_rate, std::string* error = nullptr);
+    SynthJob(SynthJob&&) noexcept;
+    SynthJob& operator=(SynthJob&&) noexcept;
+    ~SynthJob();
+
+    // Does about `work` more units (one unit: one sample of one note, or of the final pass); true once done.
+    bool render(size_t work);
+    [[nodiscard]] bool done() const;
+    // Units done and in all: the cost of the sound is known up front.
+    [[nodiscard]] size_t work_done() const;
+    [[nodiscard]] size_t work_total() const;
+    // Samples of the finished sound.
+    [[nodiscard]] size_t sample_count() const;
+    // The finished samples, handed over once; empty before done.
+    [[nodiscard]] std::vector<float> take();
+
+private:
+    struct State;
+    explicit SynthJob(std::unique_ptr<State> state);
+    std::unique_ptr<State> m_state;
+};
+
 // The length in seconds a definition renders to; nothing (and a message) on bad data.
 [[nodiscard]] std::optional<double> synth_length(std::string_view definition, std::string* error = nullptr);
 // Frequency in Hz of a note name such as "A4" (440), "C#5" or "Bb3"; nothing when it is not one.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -87,6 +88,66 @@ TEST(GameSounds, RenderingIsRepeatable) {
         auto b = rt::synthesise(def, k_rate);
         ASSERT_TRUE(a && b && other);
         EXPECT_TRUE(*a == *b);
+    }
+}
+
+// Renders a definition through a job in slices of `slice` units, checking the job's own accounting.
+std::vector<float> render_in_slices(const std::string& def, size_t slice) {
+    auto job = rt::SynthJob::start(def, k_rate);
+    EXPECT_TRUE(job);
+    if (!job) return {};
+    const size_t total = job->work_total();
+    size_t calls = 0;
+    while (!job->render(slice)) {
+        EXPECT_EQ(job->work_done(), ++calls * slice) << "a slice does all the work it is given until the end";
+        EXPECT_TRUE(job->take().empty()) << "nothing is handed over before the end";
+        if (calls > total) break;
+    }
+    EXPECT_EQ(job->work_done(), total);
+    EXPECT_TRUE(job->done());
+    const size_t count = job->sample_count();
+    auto out = job->take();
+    EXPECT_EQ(out.size(), count);
+    EXPECT_TRUE(job->take().empty()) << "handed over once";
+    return out;
+}
+
+bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+// Slices that end inside notes, on control-rate steps, across a loop's wrap and in the clamp pass.
+TEST(GameSounds, SlicedSynthesisGivesTheSameSamplesBitForBit) {
+    const auto doc = game_sounds();
+    for (const auto& entry : doc["sounds"]) {
+        const std::string name = entry["name"].get<std::string>();
+        const std::string def = entry.dump();
+        auto whole = rt::synthesise(def, k_rate);
+        ASSERT_TRUE(whole) << name;
+        const bool music = entry.contains("music");
+        for (size_t slice : {size_t(1), size_t(16), size_t(977), size_t(44100)}) {
+            if (music && slice == 1) continue;  // millions of calls prove nothing the 16s do not
+            SCOPED_TRACE(name + " in slices of " + std::to_string(slice));
+            EXPECT_TRUE(same_bits(render_in_slices(def, slice), *whole));
+        }
+    }
+}
+
+TEST(Synth, SlicedSynthesisOfWrappingTailsAndHeldNotes) {
+    struct Case { const char* what; std::string def; };
+    const Case cases[] = {
+        {"release tail wrapping to the loop's start", R"({"music":{"tempo":120,"steps_per_beat":4,
+            "instruments":{"a":{"wave":"saw","release":0.3,"slide":-5,"slide_time":0.05,"lowpass":2000}},
+            "patterns":{"p":". . . C5 - . . C5"},"tracks":[{"instrument":"a","sequence":["p"]}]}})"},
+        {"noise, arpeggio and vibrato voices overlapping", R"({"voices":[
+            {"wave":"noise","freq":3000,"length":0.3,"release":0.2,"volume":0.9},
+            {"wave":"square","freq":330,"start":0.1,"length":0.2,"arp":[0,4,7],"arp_rate":30,"vibrato":[0.3,6],"volume":0.9}]})"},
+    };
+    for (const Case& c : cases) {
+        auto whole = rt::synthesise(c.def, k_rate);
+        ASSERT_TRUE(whole) << c.what;
+        for (size_t slice : {size_t(1), size_t(15), size_t(4096)})
+            EXPECT_TRUE(same_bits(render_in_slices(c.def, slice), *whole)) << c.what << ", slices of " << slice;
     }
 }
 
@@ -194,6 +255,8 @@ TEST(Synth, RefusesBadDefinitions) {
         EXPECT_FALSE(error.empty()) << c.what;
     }
     EXPECT_FALSE(rt::synthesise(tone(""), 10));
+    EXPECT_FALSE(rt::SynthJob::start(tone(""), 10));
+    EXPECT_FALSE(rt::SynthJob::start(cases[0].def, k_rate));
 }
 
 }  // namespace
