@@ -5,7 +5,8 @@
 //
 // Page-address flags: ?test=1 exposes a read-only state query for the browser
 // tests (window.brixo_test) and loads their test rooms; ?dev=1 turns the
-// game's developer setting on. Without them the page exposes nothing.
+// game's developer setting on; ?test=1&manual=1 also stops the loop's own
+// stepping and adds window.brixo_test.step(n). Without them the page exposes nothing.
 'use strict';
 
 (function () {
@@ -16,6 +17,8 @@
 
   var params = new URLSearchParams(window.location.search);
   var flags = { test: params.get('test') === '1', dev: params.get('dev') === '1' };
+  // Manual stepping is for scripted test runs only.
+  flags.manual = flags.test && params.get('manual') === '1';
 
   // ---- Loading screen ------------------------------------------------------
 
@@ -218,10 +221,18 @@
       var ptr = fn();
       return ptr ? JSON.parse(module.UTF8ToString(ptr)) : null;
     };
-    window.brixo_test = Object.freeze({
+    var query = {
       state: function () { return read(module._brixo_state); },
       stats: function () { return read(module._brixo_stats); },
-    });
+    };
+    // Runs n steps and draws once; the frame count after them, or null before the game has started.
+    if (flags.manual) {
+      query.step = function (n) {
+        var frame = module._brixo_step(n | 0);
+        return frame < 0 ? null : frame;
+      };
+    }
+    window.brixo_test = Object.freeze(query);
   }
 
   function start(jsBytes, compiled, pack, testPak) {
@@ -244,7 +255,7 @@
     }).then(function (module) {
       var bytes = pack.raw || pack.gzip;
       var p = copyIn(module, bytes), t = copyIn(module, testPak);
-      var bits = (flags.test ? 1 : 0) | (flags.dev ? 2 : 0) | (pack.raw ? 4 : 0);
+      var bits = (flags.test ? 1 : 0) | (flags.dev ? 2 : 0) | (pack.raw ? 4 : 0) | (flags.manual ? 8 : 0);
       var room = flags.test && /^[a-z_0-9]{1,40}$/.test(params.get('room') || '') ? params.get('room') : '';
       var roomPtr = module._malloc(room.length + 1);
       for (var i = 0; i < room.length; i++) module.HEAPU8[roomPtr + i] = room.charCodeAt(i);

@@ -2,10 +2,13 @@
 // calls brixo_start with it; from then on every animation frame drives the
 // runtime's fixed time step: real time accumulates, as many steps run as the
 // room speed asks for (capped after a long pause such as a hidden tab), and
-// the frame is drawn once.
+// the frame is drawn once. A test page may ask for manual stepping instead:
+// then the loop only starts the game and the test runs steps itself, so a
+// scripted playthrough lands on the same frames whatever the machine's speed.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +26,9 @@ namespace {
 constexpr int k_flag_test = 1;
 constexpr int k_flag_dev = 2;
 constexpr int k_flag_inflated = 4;  // the page inflated game.pak itself
+constexpr int k_flag_manual = 8;    // test pages only: steps run when the test asks
+// Steps one brixo_step call runs at most, so a wrong count cannot hang the page.
+constexpr int k_max_manual_steps = 100000;
 // Milliseconds per frame spent making sounds ahead of their first play.
 constexpr double k_sound_budget_ms = 3;
 // Frames the benchmark average covers.
@@ -32,6 +38,7 @@ struct App {
     std::unique_ptr<rt::WebBackend> backend;
     std::unique_ptr<rt::Runtime> runtime;
     bool test = false;
+    bool manual = false;
     bool started = false;
     double last_time = 0;
     std::string first_room;
@@ -43,6 +50,12 @@ struct App {
 };
 
 App* g_app = nullptr;
+
+void note_frame_time(App& app, double spent) {
+    if (!app.test) return;
+    app.present_ms[app.frames_timed % k_timing_window] = app.backend->present_ms();
+    app.frame_ms[app.frames_timed++ % k_timing_window] = spent;
+}
 
 EM_BOOL on_animation_frame(double time, void*) {
     App& app = *g_app;
@@ -57,13 +70,11 @@ EM_BOOL on_animation_frame(double time, void*) {
         app.runtime->run_frames(1);
         return EM_TRUE;
     }
-    double begin = emscripten_get_now();
-    app.runtime->tick(time - app.last_time);
-    double spent = emscripten_get_now() - begin;
-    app.last_time = time;
-    if (app.test) {
-        app.present_ms[app.frames_timed % k_timing_window] = app.backend->present_ms();
-        app.frame_ms[app.frames_timed++ % k_timing_window] = spent;
+    if (!app.manual) {
+        double begin = emscripten_get_now();
+        app.runtime->tick(time - app.last_time);
+        note_frame_time(app, emscripten_get_now() - begin);
+        app.last_time = time;
     }
     app.backend->synthesise_pending(k_sound_budget_ms);
     return EM_TRUE;
@@ -102,6 +113,7 @@ EMSCRIPTEN_KEEPALIVE int brixo_start(uint8_t* pack, int pack_size, uint8_t* test
 
     g_app = new App();
     g_app->test = test;
+    g_app->manual = test && (flags & k_flag_manual) != 0;
     g_app->backend = std::make_unique<rt::WebBackend>(std::move(*opened), "#canvas");
     g_app->runtime = std::make_unique<rt::Runtime>(*g_app->backend);
     g_app->runtime->set_dev_mode((flags & k_flag_dev) != 0);
@@ -124,6 +136,22 @@ EMSCRIPTEN_KEEPALIVE const char* brixo_state() {
     if (!g_app || !g_app->test || !g_app->started) return nullptr;
     g_app->reply = state_json(*g_app->runtime);
     return g_app->reply.c_str();
+}
+
+// Manual test pages only: runs n steps, each taking in the input queued so far
+// as the loop's steps do, then draws once. The frame count after them, or -1
+// when the page is not a manual test page or the game has not started yet.
+EMSCRIPTEN_KEEPALIVE double brixo_step(int n) {
+    if (!g_app || !g_app->manual || !g_app->started) return -1;
+    App& app = *g_app;
+    auto canvas = app.backend->canvas_rect();
+    app.runtime->note_canvas(canvas.width, canvas.height, canvas.left, canvas.top);
+    n = std::clamp(n, 1, k_max_manual_steps);
+    double begin = emscripten_get_now();
+    for (int i = 0; i < n; ++i) app.runtime->step();
+    app.runtime->draw();
+    note_frame_time(app, emscripten_get_now() - begin);
+    return double(app.runtime->frame());
 }
 
 // Test pages only: frame timing and draw calls, else null.
