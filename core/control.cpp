@@ -173,8 +173,7 @@ void control::on_step() {
     if (dissapear == 1) {
         if (rt::gt(image_alpha, 0)) image_alpha -= k_hud_hide_step;
     } else if (hero) {
-        const rt::View& v = rt::view();
-        if (hero->y - (v.enabled ? v.y : 0) < k_hud_fade_zone) {
+        if (hero->y - rt::view_area().y < k_hud_fade_zone) {
             if (rt::gt(image_alpha, k_hud_dim)) image_alpha -= k_hud_fade_step;
         } else if (rt::lt(image_alpha, 1)) {
             image_alpha += k_hud_fade_step;
@@ -195,9 +194,8 @@ void control::on_alarm(int n) {
 
 void control::on_draw_end() {
     if (hudless_room(rt::room())) return;
-    const rt::View& v = rt::view();
-    double vx = v.enabled ? v.x : 0, vy = v.enabled ? v.y : 0;
-    double vw = v.enabled ? v.width : rt::room_width();
+    const rt::RoomArea v = rt::view_area();
+    double vx = v.x, vy = v.y, vw = v.width;
     double a = image_alpha;
 
     rt::Draw& d = rt::draw();

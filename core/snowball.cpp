@@ -27,10 +27,8 @@ void snowball::on_create() {
 }
 
 void snowball::on_step() {
-    const rt::View& v = rt::view();
-    const double left = v.enabled ? v.x : 0, top = v.enabled ? v.y : 0;
-    const double right = v.enabled ? v.x + v.width : rt::room_width();
-    const double bottom = v.enabled ? v.y + v.height : rt::room_height();
+    const rt::RoomArea v = rt::view_area();
+    const double left = v.x, top = v.y, right = v.x + v.width, bottom = v.y + v.height;
     if (x > right + k_out_margin || x < left - k_out_margin || y > bottom + k_out_margin ||
         y < top - k_out_margin) {
         destroy();

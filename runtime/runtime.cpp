@@ -471,6 +471,11 @@ void update_view(View& v, double room_width, double room_height) {
 }
 
 View& view() { return runtime().view(); }
+RoomArea view_area() {
+    const View& v = view();
+    if (v.enabled) return {v.x, v.y, v.width, v.height};
+    return {0, 0, room_width(), room_height()};
+}
 ViewOffset& view1() { return runtime().view1(); }
 
 // ---- Accessors ----

@@ -20,9 +20,14 @@ struct View {
 
 struct ViewOffset { double x = 0, y = 0; };
 
+// A rectangle of the room.
+struct RoomArea { double x = 0, y = 0, width = 0, height = 0; };
+
 // View 0 and view 1 of the current runtime.
 View& view();
 ViewOffset& view1();
+// What the screen shows of the room: view 0's rectangle, or the whole room while the view is off.
+RoomArea view_area();
 // Moves view 0 to keep its follow target inside the border, clamped to the room (the frame loop calls it).
 void update_view(View& v, double room_width, double room_height);
 

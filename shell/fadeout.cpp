@@ -12,9 +12,6 @@ void fadeout::on_create() { fade = transition_fade_step(); }
 void fadeout::on_end_step() { alpha = approach(alpha, k_final_alpha, fade); }
 
 void fadeout::on_draw_end() {
-    const rt::View& v = rt::view();
-    double left = v.enabled ? v.x : 0, top = v.enabled ? v.y : 0;
-    double width = v.enabled ? v.width : rt::room_width();
-    double height = v.enabled ? v.height : rt::room_height();
-    draw_black_cover(left, top, left + width, top + 2 * height, alpha);
+    const rt::RoomArea v = rt::view_area();
+    draw_black_cover(v.x, v.y, v.x + v.width, v.y + 2 * v.height, alpha);
 }
