@@ -394,7 +394,8 @@ std::optional<double> synth_length(std::string_view definition, std::string* err
 struct SynthJob::State {
     Score score;
     int rate = 0;
-    std::vector<float> out;
+    size_t samples = 0;        // of the finished sound
+    std::vector<float> out;    // cleared up to its size, reserved to `samples`
     size_t note = 0;           // the note being rendered; notes.size() once in the clamp pass
     NoteCursor cursor;
     bool cursor_begun = false;
@@ -416,15 +417,24 @@ std::optional<SynthJob> SynthJob::start(std::string_view definition, int sample_
     auto s = std::make_unique<State>();
     if (!read_score(definition, s->score, error)) return std::nullopt;
     s->rate = sample_rate;
-    s->out.assign(std::max<size_t>(1, static_cast<size_t>(std::llround(s->score.length * sample_rate))), 0.0f);
+    s->samples = std::max<size_t>(1, static_cast<size_t>(std::llround(s->score.length * sample_rate)));
+    // Only reserved: clearing megabytes of fresh memory costs milliseconds, so it is sliced too.
+    s->out.reserve(s->samples);
     for (const Note& note : s->score.notes)
-        s->work_total += begin_note(note, sample_rate, s->score.loops, s->out.size()).count;
-    s->work_total += s->out.size();
+        s->work_total += begin_note(note, sample_rate, s->score.loops, s->samples).count;
+    s->work_total += 2 * s->samples;  // the clearing and the clamp pass
     return SynthJob(std::move(s));
 }
 
 bool SynthJob::render(size_t work) {
     State& s = *m_state;
+    if (s.out.size() < s.samples) {
+        const size_t add = std::min(work, s.samples - s.out.size());
+        s.out.resize(s.out.size() + add, 0.0f);  // within the reserve: no reallocation
+        s.work_done += add;
+        work -= add;
+        if (s.out.size() < s.samples) return false;
+    }
     const auto& notes = s.score.notes;
     while (work > 0 && s.note < notes.size()) {
         if (!s.cursor_begun) {
@@ -439,8 +449,8 @@ bool SynthJob::render(size_t work) {
             s.cursor_begun = false;
         }
     }
-    if (s.note == notes.size() && s.clamped < s.out.size()) {
-        const size_t end = s.clamped + std::min(work, s.out.size() - s.clamped);
+    if (s.note == notes.size() && s.clamped < s.samples) {
+        const size_t end = s.clamped + std::min(work, s.samples - s.clamped);
         for (size_t i = s.clamped; i < end; ++i) s.out[i] = std::clamp(s.out[i], -1.0f, 1.0f);
         s.work_done += end - s.clamped;
         s.clamped = end;
@@ -448,10 +458,12 @@ bool SynthJob::render(size_t work) {
     return done();
 }
 
-bool SynthJob::done() const { return m_state->note == m_state->score.notes.size() && m_state->clamped == m_state->out.size(); }
+bool SynthJob::done() const {
+    return m_state->note == m_state->score.notes.size() && m_state->clamped == m_state->samples;
+}
 size_t SynthJob::work_done() const { return m_state->work_done; }
 size_t SynthJob::work_total() const { return m_state->work_total; }
-size_t SynthJob::sample_count() const { return m_state->taken ? 0 : m_state->out.size(); }
+size_t SynthJob::sample_count() const { return m_state->taken ? 0 : m_state->samples; }
 
 std::vector<float> SynthJob::take() {
     if (!done() || m_state->taken) return {};

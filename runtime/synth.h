@@ -48,7 +48,7 @@ public:
     SynthJob& operator=(SynthJob&&) noexcept;
     ~SynthJob();
 
-    // Does about `work` more units (one unit: one sample of one note, or of the final pass); true once done.
+    // Does `work` more units (a unit: one sample of one note, or of clearing or clamping); true once done.
     bool render(size_t work);
     [[nodiscard]] bool done() const;
     // Units done and in all: the cost of the sound is known up front.

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,18 @@ constexpr int k_sample_rate = 44100;
 // Voices at once; past it the lowest priority (the oldest among equals) gives way.
 constexpr size_t k_voice_cap = 32;
 constexpr int k_max_events = 256;
+// Sound synthesis shares the frame with the game: on a phone a frame has ~16 ms and
+// the game and the browser need most of it, so whatever the caller offers, a frame
+// spends at most this on making sounds (a music loop takes ~20 frames of it).
+constexpr double k_max_synth_ms = 1.5;
+// Units of synthesis (samples of one note) between looks at the clock: ~0.05 ms.
+constexpr size_t k_synth_chunk = 2048;
+// Samples copied to the page at a time: 256 KB, ~0.1 ms.
+constexpr size_t k_handover_samples = 65536;
+// A one-shot asked to play before it is made is made at once if it lasts at most this
+// (every effect: a few ms, once, and only in the first frames after loading, before the
+// shortest-first queue has reached it); a longer one-shot is dropped, being late anyway.
+constexpr double k_make_at_once_s = 1.5;
 
 // A string the browser side allocated, taken over and freed.
 std::optional<std::string> take_string(char* p) {
@@ -147,34 +160,96 @@ void WebBackend::register_sound(int index, const SoundDef& def) {
     s = Sound{};
     s.def = def;
     s.length_s = def.duration;
-    m_next_to_make = std::min(m_next_to_make, size_t(index));
 }
 
-// Sounds are made from their definitions on the first play or in idle frames,
-// so that start-up does not wait for the music.
-bool WebBackend::make_pcm(int index) {
+// Loops already asked for come first (they start when made), then the shortest sound:
+// effects are needed at once and cost little, music is made over the next frames.
+int WebBackend::next_to_make() const {
+    int best = -1;
+    bool best_waited = false;
+    for (size_t i = 0; i < m_sounds.size(); ++i) {
+        const Sound& s = m_sounds[i];
+        if (!pending(s)) continue;
+        const bool waited = std::any_of(m_voices.begin(), m_voices.end(),
+                                        [&](const Voice& v) { return v.sound == int(i) && !v.started; });
+        if (best < 0 || (waited && !best_waited) ||
+            (waited == best_waited && s.def.duration < m_sounds[size_t(best)].def.duration)) {
+            best = int(i);
+            best_waited = waited;
+        }
+    }
+    return best;
+}
+
+bool WebBackend::make_pcm(int index, size_t work) {
     Sound* s = sound(index);
     if (!s || s->failed) return false;
     if (s->made) return true;
-    std::string error;
-    auto pcm = synthesise(s->def.definition, k_sample_rate, &error);
-    if (!pcm) {
-        log_message("sound " + s->def.name + " cannot be made: " + error);
-        s->failed = true;
-        return false;
+    // Sliced, each call does one step: reading the definition, rendering, or handing over.
+    const bool sliced = work != SIZE_MAX;
+    if (!s->job && s->pcm.empty()) {
+        std::string error;
+        s->job = SynthJob::start(s->def.definition, k_sample_rate, &error);
+        if (!s->job) {
+            log_message("sound " + s->def.name + " cannot be made: " + error);
+            s->failed = true;
+            // Loops waiting for it would count as playing for ever.
+            std::erase_if(m_voices, [&](const Voice& v) { return v.sound == index && !v.started; });
+            return false;
+        }
+        if (sliced) return false;
     }
-    s->made = true;
-    s->length_s = double(pcm->size()) / k_sample_rate;
-    web_audio_register(index, pcm->data(), int(pcm->size()), k_sample_rate);
+    if (s->job) {
+        if (!s->job->render(work)) return false;
+        s->pcm = s->job->take();
+        s->job.reset();
+        s->handed = 0;
+        if (sliced) return false;
+    }
+    // Copying a music loop to the page at once would take milliseconds too.
+    const size_t total = s->pcm.size();
+    const size_t n = !sliced ? total - s->handed : std::min(k_handover_samples, total - s->handed);
+    web_audio_register(index, s->pcm.data() + s->handed, int(n), int(s->handed), int(total), k_sample_rate);
+    s->handed += n;
+    if (s->handed < total) return false;
+    sound_made(index);
     return true;
 }
 
+void WebBackend::sound_made(int index) {
+    Sound& s = m_sounds[size_t(index)];
+    s.made = true;
+    s.length_s = double(s.pcm.size()) / k_sample_rate;
+    s.pcm = {};  // the page holds the only copy from now on
+    const double now = emscripten_get_now();
+    for (Voice& v : m_voices) {
+        if (v.sound != index || v.started) continue;
+        v.started = true;
+        v.since_ms = now;
+        web_audio_start(v.id, index, v.loop ? 1 : 0, v.rate);
+    }
+}
+
 void WebBackend::synthesise_pending(double budget_ms) {
-    double start = emscripten_get_now();
-    while (m_next_to_make < m_sounds.size() && emscripten_get_now() - start < budget_ms) {
-        if (!m_sounds[m_next_to_make].def.name.empty() || !m_sounds[m_next_to_make].def.definition.empty())
-            make_pcm(int(m_next_to_make));
-        ++m_next_to_make;
+    const double start = emscripten_get_now();
+    const double budget = std::min(budget_ms, k_max_synth_ms);
+    // Buffers first: they are the last step before a sound can play.
+    while (emscripten_get_now() - start < budget / 2 && web_audio_prepare(int(k_handover_samples))) {}
+    int index = -1;
+    enum class Step { none, read, render, hand_over } last = Step::none;
+    while (emscripten_get_now() - start < budget) {
+        // Each call chooses afresh, so a loop asked for meanwhile goes first; a sound
+        // left half made keeps its job for later.
+        if (index < 0 || !pending(m_sounds[size_t(index)])) index = next_to_make();
+        if (index < 0) return;
+        // A step of another kind begins only early in the slice: reading a definition is
+        // not sliced (~0.5 ms for music), and the first run of each kind costs the
+        // browser a millisecond or more to compile.
+        const Sound& next = m_sounds[size_t(index)];
+        const Step step = next.job ? Step::render : !next.pcm.empty() ? Step::hand_over : Step::read;
+        if (step != last && last != Step::none && emscripten_get_now() - start > budget / 4) return;
+        last = step;
+        make_pcm(index, k_synth_chunk);
     }
 }
 
@@ -196,7 +271,13 @@ void WebBackend::stop_voice(size_t i) {
 
 int WebBackend::play_sound(int index, bool loop, int priority) {
     Sound* s = sound(index);
-    if (!s || !make_pcm(index)) return -1;
+    if (!s || s->failed || (!s->made && !pending(*s))) return -1;
+    bool ready = s->made;
+    if (!ready && !loop) {
+        if (s->def.duration > k_make_at_once_s) return -1;
+        ready = make_pcm(index, SIZE_MAX);
+        if (!ready) return -1;
+    }
     drop_finished();
     if (m_voices.size() >= k_voice_cap) {
         size_t lowest = 0;
@@ -212,8 +293,10 @@ int WebBackend::play_sound(int index, bool loop, int priority) {
     v.loop = loop;
     v.since_ms = emscripten_get_now();
     v.rate = s->pitch;
+    v.started = ready;
     m_voices.push_back(v);
-    web_audio_start(v.id, index, loop ? 1 : 0, v.rate);
+    // A loop asked for before its sound is made waits for it (see sound_made), and is made next.
+    if (ready) web_audio_start(v.id, index, loop ? 1 : 0, v.rate);
     return v.id;
 }
 

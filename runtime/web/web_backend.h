@@ -10,6 +10,7 @@
 
 #include "runtime/assets.h"
 #include "runtime/backend.h"
+#include "runtime/synth.h"
 #include "runtime/web/asset_pack.h"
 #include "runtime/web/web_renderer.h"
 
@@ -22,7 +23,8 @@ public:
 
     // True once the atlas pages are decoded and the first frame may be drawn.
     bool ready();
-    // Makes the PCM of sounds registered but not yet made, within a time budget (idle frames).
+    // Makes sounds registered but not yet made, a slice within the time budget (at most
+    // k_max_synth_ms) per call; meant for the end of every frame.
     void synthesise_pending(double budget_ms);
     // True once the browser lets the page make sound.
     bool audio_running() const;
@@ -77,16 +79,25 @@ private:
         double position_s = 0;  // buffer seconds played up to `since_ms`
         double since_ms = 0;
         double rate = 1;
+        bool started = true;    // false: a loop waiting for its sound to be made
     };
     struct Sound {
         SoundDef def;
         double length_s = 0;  // of the made PCM; the definition's duration until then
         double gain = 1, pitch = 1;
         bool made = false, failed = false;
+        std::optional<SynthJob> job;  // begun, not finished
+        std::vector<float> pcm;       // finished, being handed to the page
+        size_t handed = 0;            // samples of it the page has
     };
 
     Sound* sound(int index);
-    bool make_pcm(int index);
+    bool pending(const Sound& s) const { return !s.made && !s.failed && !s.def.definition.empty(); }
+    int next_to_make() const;
+    // Renders up to `work` units of a sound's synthesis, or hands the page the next part of
+    // the finished samples (all of it at once: SIZE_MAX); true once the page has it all.
+    bool make_pcm(int index, size_t work);
+    void sound_made(int index);
     bool finished(const Voice& v, double now) const;
     void drop_finished();
     void stop_voice(size_t i);
@@ -101,7 +112,6 @@ private:
     std::vector<Sound> m_sounds;
     std::vector<Voice> m_voices;
     int m_next_voice = 1;
-    size_t m_next_to_make = 0;
 };
 
 }  // namespace rt

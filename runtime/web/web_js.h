@@ -38,7 +38,10 @@ int web_input_take(double* out, int max);
 void web_pads_poll(double* out);
 
 // Audio: mono float PCM per sound; voices by id.
-void web_audio_register(int sound, const float* pcm, int count, int rate);
+// A sound's samples in parts: `count` of them from `offset` of `total`; playable once all are in.
+void web_audio_register(int sound, const float* pcm, int count, int offset, int total, int rate);
+// Fills Web Audio buffers of made sounds, up to `samples` of them; 1 while some remain.
+int web_audio_prepare(int samples);
 void web_audio_start(int voice, int sound, int loop, double rate);
 void web_audio_stop(int voice);
 void web_audio_voice_rate(int voice, double rate);

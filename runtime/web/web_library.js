@@ -201,19 +201,53 @@ var LibraryBrixoWeb = {
       s.gainNode.connect(a.master);
     },
 
-    soundBuffer: function (s) {
+    // Samples copied into a Web Audio buffer at once: a music loop's megabytes would stall
+    // a frame, so they go over a part per frame (prepareBuffers); ~0.1 ms a part.
+    bufferPart: 65536,
+
+    // Copies up to `limit` more samples of `s` into its buffer; true once it is complete.
+    fillBuffer: function (s, limit) {
       var a = BW.audio;
-      if (!s.buffer && s.pcm && a.ctx) {
-        s.buffer = a.ctx.createBuffer(1, Math.max(1, s.pcm.length), s.rate);
-        s.buffer.getChannelData(0).set(s.pcm);
-        s.pcm = null;  // the buffer holds the only copy from now on
+      if (s.buffer) return true;
+      if (!s.pcm || !a.ctx) return false;
+      if (!s.partial) { s.partial = a.ctx.createBuffer(1, Math.max(1, s.pcm.length), s.rate); s.copied = 0; }
+      var n = Math.min(limit, s.pcm.length - s.copied);
+      s.partial.copyToChannel(s.pcm.subarray(s.copied, s.copied + n), 0, s.copied);
+      s.copied += n;
+      if (s.copied < s.pcm.length) return false;
+      s.buffer = s.partial;
+      s.partial = null;
+      s.pcm = null;  // the buffer holds the only copy from now on
+      return true;
+    },
+
+    soundBuffer: function (s) { return BW.fillBuffer(s, Infinity) ? s.buffer : null; },
+
+    // Fills buffers, up to `limit` samples; loops waiting for them start when complete.
+    // True while some remain.
+    prepareBuffers: function (limit) {
+      var a = BW.audio, more = false, order = [];
+      if (!a.ctx) return false;
+      // Sounds of waiting loops first: they are heard the moment their buffer is full.
+      for (var id in a.voices) if (a.voices[id].loop && !a.voices[id].src) order.push(a.voices[id].sound);
+      for (var k = 0; k < a.sounds.length; k++) order.push(k);
+      for (var j = 0; j < order.length; j++) {
+        var s = a.sounds[order[j]];
+        if (!s || s.buffer || !s.pcm) continue;
+        if (limit <= 0) { more = true; break; }
+        var before = s.copied || 0;
+        if (BW.fillBuffer(s, limit)) BW.startWaitingLoops();
+        else more = true;
+        limit -= s.copied - before;
       }
-      return s.buffer;
+      return more;
     },
 
     startVoice: function (id, v) {
       var a = BW.audio, s = a.sounds[v.sound];
       if (!s || !a.ctx || v.src) return;
+      // A long loop waits for prepareBuffers rather than copy it all now (one-shots are short).
+      if (v.loop && !s.buffer && s.pcm && s.pcm.length > BW.bufferPart) return;
       var buffer = BW.soundBuffer(s);
       if (!buffer) return;
       BW.soundNodes(s);
@@ -227,7 +261,7 @@ var LibraryBrixoWeb = {
       src.start(0);
     },
 
-    // Loops asked for before sound was allowed start once it is.
+    // Loops asked for before sound was allowed, or before their buffer was filled, start once it is.
     startWaitingLoops: function () {
       if (!BW.audioRunning()) return;
       var vs = BW.audio.voices;
@@ -453,12 +487,19 @@ var LibraryBrixoWeb = {
   },
 
   // ---- Audio --------------------------------------------------------------------
-  web_audio_register: function (sound, pcm, count, rate) {
-    var a = BW.audio;
-    a.sounds[sound] = { pcm: HEAPF32.slice(pcm >> 2, (pcm >> 2) + count), rate: rate,
-                        buffer: null, gainNode: null, gain: a.sounds[sound] ? a.sounds[sound].gain : 1 };
-    if (a.ctx) BW.soundNodes(a.sounds[sound]);
+  web_audio_register: function (sound, pcm, count, offset, total, rate) {
+    var a = BW.audio, s = a.sounds[sound];
+    if (offset === 0 || !s || !s.filling) {
+      s = a.sounds[sound] = { pcm: null, rate: rate, buffer: null, gainNode: null, gain: s ? s.gain : 1,
+                              filling: new Float32Array(Math.max(1, total)) };
+    }
+    s.filling.set(HEAPF32.subarray(pcm >> 2, (pcm >> 2) + count), offset);
+    if (offset + count < total) return;
+    s.pcm = s.filling;
+    s.filling = null;
+    if (a.ctx) BW.soundNodes(s);
   },
+  web_audio_prepare: function (samples) { return BW.prepareBuffers(samples) ? 1 : 0; },
   web_audio_start: function (voice, sound, loop, rate) {
     var v = { sound: sound, loop: !!loop, rate: rate, src: null };
     BW.audio.voices[voice] = v;
