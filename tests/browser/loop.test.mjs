@@ -9,12 +9,18 @@ const env = useBrowser();
 test('steps follow real time at 60 a second', async () => {
   await env.withGame({}, async ({ page }) => {
     await waitForRoom(page);
-    const [steps, ms] = await page.evaluate(() => new Promise((resolve) => {
+    const [steps, ms, frames] = await page.evaluate(() => new Promise((resolve) => {
       const f0 = window.brixo_test.state().frame, t0 = performance.now();
-      setTimeout(() => resolve([window.brixo_test.state().frame - f0, performance.now() - t0]), 2000);
+      let frames = 0;
+      const count = () => { frames += 1; requestAnimationFrame(count); };
+      requestAnimationFrame(count);
+      setTimeout(() => resolve([window.brixo_test.state().frame - f0, performance.now() - t0, frames]), 2000);
     }));
-    const expected = ms * 60 / 1000;
-    assert.ok(Math.abs(steps - expected) <= expected * 0.1 + 2, `${steps} steps in ${ms.toFixed(0)} ms`);
+    // A loaded machine may give fewer display frames than real time needs; each catches up at most
+    // four steps (the runtime's cap), so that is all real time can ask of it then.
+    const expected = Math.min(ms * 60 / 1000, frames * 4);
+    assert.ok(Math.abs(steps - expected) <= expected * 0.1 + 2,
+      `${steps} steps in ${ms.toFixed(0)} ms over ${frames} display frames`);
   });
 });
 
