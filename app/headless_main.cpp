@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/headless/headless_runner.h"
-#include "shell/game.h"
+#include "app/game.h"
 
 int main(int argc, char** argv) {
     rt::RunnerSetup setup;

@@ -11,7 +11,7 @@
 #include "core/goal.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/runtime.h"
-#include "shell/game.h"
+#include "app/game.h"
 
 namespace {
 

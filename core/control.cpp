@@ -3,7 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "core/Controls.h"
+#include "core/create_buttons.h"
+#include "core/hide_event.h"
 #include "core/player.h"
+#include "shell/Rotate.h"
 #include "shell/fadein.h"
 #include "shell/fm_display.h"
 #include "shell/globals.h"
@@ -161,7 +165,8 @@ void control::on_step() {
 
     // Rotate overlay on a phone held upright
     if (fm_mobile() && rt::window_width() < rt::window_height()) {
-        // LATER(rotate): rt::create<Rotate>(x, y);  -- once the rotate overlay kind exists
+        // The overlay freezes every other instance, this one too, so one stands at a time.
+        if (!rt::exists<Rotate>()) rt::create<Rotate>(x, y);
     }
 
     if (m_first_step) {
@@ -182,13 +187,14 @@ void control::on_step() {
 }
 
 void control::on_user(int n) {
-    if (n == 15) dissapear = 1;
+    if (n == k_hide_event) dissapear = 1;
 }
 
 void control::on_alarm(int n) {
     // Nothing arms alarm 10: on desktop it would rebuild the touch controls.
     if (n == 10 && !global::mobile) {
-        // LATER(touch controls): destroy every Controls; unless in menu, rt::create<create_buttons>(0, 0);
+        rt::destroy_all<Controls>();
+        if (rt::room() != room::menu) rt::create<create_buttons>(0, 0);
     }
 }
 

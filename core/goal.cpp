@@ -3,11 +3,15 @@
 #include <string>
 
 #include "core/coinhd.h"
+#include "core/Controls.h"
 #include "core/control.h"
+#include "core/enemy_kinds.h"
+#include "core/hide_event.h"
 #include "core/level_records.h"
+#include "core/mole.h"
+#include "core/overlay_kinds.h"
 #include "core/player.h"
-#include "core/rock.h"
-#include "enemies/npc.h"
+#include "core/npc.h"
 #include "shell/globals.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
@@ -50,8 +54,8 @@ void goal::touch() {
         e.death = 1;
         e.dead = 1;
     });
-    // LATER(moles): every active mole_appear, mole_attack, mole_dig and mole_idle gets death = 1
-    rt::destroy_all<rock>();  // each bursts as it goes
+    rt::each<mole>([](mole& m) { m.death = 1; });
+    enemies::rock.destroy_all();  // each bursts as it goes
     if (player* hero = rt::first<player>()) hero->stopcontrol = 1;
     rt::audio().set_pitch(rt::sound("song_pumbo_ninja"), 1);
 }
@@ -86,9 +90,9 @@ void goal::on_animation_end() {
     }
 
     // Hide event: touch controls, pause button, controller
-    // LATER(touch controls): rt::event_user_all<Controls>(15);
-    // LATER(pause button): rt::event_user_all<Pause>(15);
-    rt::event_user_all<control>(15);
+    rt::event_user_all<Controls>(k_hide_event);
+    overlays::pause_button.event_user_all(k_hide_event);
+    rt::event_user_all<control>(k_hide_event);
 
     double money = 0;
     {
@@ -119,12 +123,12 @@ void goal::on_alarm(int n) {
         time -= 1;
         break;
     case 2:
-        // LATER(level complete): if (!rt::exists<level_complete>()) create_level_complete();
+        if (!overlays::level_complete.exists()) create_level_complete();
         break;
     default: break;
     }
 }
 
 void goal::create_level_complete() {
-    // LATER(level complete): rt::create<level_complete>(x, y);  -- once the level complete screen exists
+    overlays::level_complete.create(x, y);
 }

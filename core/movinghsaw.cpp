@@ -2,7 +2,7 @@
 
 #include "core/movingh.h"
 #include "core/player.h"
-#include "enemies/npc.h"
+#include "core/npc.h"
 
 namespace {
 constexpr double k_spin = 5;  // degrees a step, counterclockwise

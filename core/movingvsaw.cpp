@@ -3,7 +3,7 @@
 #include "core/movingh.h"
 #include "core/movinghsaw.h"
 #include "core/player.h"
-#include "enemies/npc.h"
+#include "core/npc.h"
 
 void movingvsaw::collisions(rt::Collisions& c) {
     c.add(&movingvsaw::on_player);

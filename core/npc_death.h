@@ -1,4 +1,15 @@
-// The enemy corpse lives with the enemies; this include keeps older includes working.
+// npc_death: the falling corpse an enemy leaves. Its creator sets its art (the
+// enemy's `spritedead`) and, for some kinds, its scales right after creation.
+// It jumps up, falls under gravity through everything, holds its third frame
+// once its animation has played, and goes once it has fallen out of sight.
+// Room data: none (only code creates it).
 #pragma once
 
-#include "enemies/npc_death.h"
+#include "runtime/runtime.h"
+
+class npc_death final : public rt::Instance {
+public:
+    void on_create() override;
+    void on_step() override;
+    void on_animation_end() override;
+};

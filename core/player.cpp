@@ -8,22 +8,29 @@
 
 #include "core/block.h"
 #include "core/checkpoint.h"
+#include "core/Controls.h"
+#include "core/FrameSkip.h"
 #include "core/control.h"
+#include "core/create_buttons.h"
 #include "core/emptyhd.h"
+#include "core/enemy_kinds.h"
 #include "core/fireball.h"
 #include "core/movingh.h"
 #include "core/movingv.h"
-#include "core/named_kinds.h"
 #include "core/npc.h"
+#include "core/gamepad_bridge.h"
 #include "core/oneway.h"
-#include "core/piranha.h"
+#include "core/overlay_kinds.h"
 #include "core/player_death.h"
 #include "core/solid.h"
 #include "core/spring.h"
 #include "core/turnaround.h"
+#include "shell/ad_controller.h"
 #include "shell/fadein.h"
+#include "shell/fm_display.h"
 #include "shell/globals.h"
 #include "shell/portal_calls.h"
+#include "shell/question.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
@@ -92,8 +99,8 @@ void play(std::string_view name) { rt::audio().play(rt::sound(name), false, k_so
 
 // The touch controls and the pause button, built for the current screen size.
 void create_level_buttons(double x, double y) {
-    create_named("create_buttons", x, y);
-    create_named("Pause", x, y);
+    rt::create<create_buttons>(x, y);
+    overlays::pause_button.create(x, y);
 }
 
 }  // namespace
@@ -175,7 +182,7 @@ void player::on_step() {
     // Pause
     if (global::pausa) {
         hspeed = vspeed = 0;
-        if (!exists_named("question")) image_speed = 0;
+        if (!rt::exists<question>()) image_speed = 0;
         return;
     }
 
@@ -243,7 +250,7 @@ void player::on_step() {
 
     // Enemy contact: a stomp from above, else hurt; a star kills whatever it touches
     if (npc* enemy = instance_place<npc>(x, y)) {
-        if (rt::gt(enemy->y, y) && (rt::gt(vsp, 0) || rt::exists<piranha>())) {
+        if (rt::gt(enemy->y, y) && (rt::gt(vsp, 0) || enemies::piranha.exists())) {
             enemy->death = 1;
             rt::score() += k_stomp_score;
             vsp = jumpsp / k_stomp_factor;
@@ -371,16 +378,16 @@ void player::display_upkeep() {
     if (global::mobile && (rt::window_width() != ideal_width || rt::window_height() != ideal_height)) {
         ideal_width = rt::window_width();
         ideal_height = rt::window_height();
-        destroy_named("Controls");
-        destroy_named("Pause");
+        rt::destroy_all<Controls>();
+        overlays::pause_button.destroy_all();
         create_level_buttons(x, y);
     }
     // Culling may have caught these; they must run every step.
     rt::activate<control>();
-    activate_named("gamepad_bridge");
-    activate_named("FrameSkip");
-    activate_named("ad_controller");
-    activate_named("fm_display");
+    rt::activate<gamepad_bridge>();
+    rt::activate<FrameSkip>();
+    rt::activate<ad_controller>();
+    rt::activate<fm_display>();
 }
 
 void player::cull() {
@@ -389,10 +396,10 @@ void player::cull() {
         const rt::View& v = rt::view();
         rt::activate_region(v.x - k_cull_left, k_cull_top, k_cull_left + k_cull_right,
                             rt::room_height() - k_cull_top, true);
-        activate_named("Pause");
-        activate_named("Controls");
+        overlays::pause_button.activate();
+        rt::activate<Controls>();
         rt::activate<emptyhd>();
-        rt::activate<piranha>();
+        enemies::piranha.activate();
         rt::activate<turnaround>();
         // The level's fade-in and a running room change must never freeze.
         rt::activate<fadein>();

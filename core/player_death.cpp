@@ -2,10 +2,12 @@
 // and the hide event, and the classic run's life.
 #include "core/player_death.h"
 
+#include "core/Controls.h"
 #include "core/control.h"
-#include "core/named_kinds.h"
+#include "core/enemy_kinds.h"
+#include "core/hide_event.h"
 #include "core/npc_death.h"
-#include "core/piranha.h"
+#include "core/overlay_kinds.h"
 #include "core/player.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
@@ -19,7 +21,6 @@ constexpr double k_shift = 64;           // the figure moves this far forward an
 constexpr double k_draw_x = 128, k_draw_y = 256;
 constexpr double k_piranha_corpse_scale = 0.5;
 constexpr int k_save_steps = 1, k_fail_steps = 60, k_life_steps = 150;
-constexpr int k_hide_event = 15;
 constexpr int k_sound_priority = 10;
 
 // World levels 2-25 but the first of each world: a death there opens that level's number.
@@ -67,7 +68,7 @@ void player_death::on_create() {
     x += rt::gt(image_xscale, 0) ? k_shift : -k_shift;
     y += k_shift;
 
-    rt::each<piranha>([](piranha& p) {
+    enemies::piranha.each([](npc& p) {
         if (npc_death* corpse = rt::create<npc_death>(p.x, p.y)) {
             corpse->sprite_index = p.spriteidle;
             corpse->image_xscale = corpse->image_yscale = k_piranha_corpse_scale;
@@ -86,9 +87,9 @@ void player_death::on_alarm(int n) {
         break;
     }
     case 0:
-        if (!exists_named("level_complete")) create_named("level_failed", 0, 0);  // it moves onto the view
-        event_user_named("Controls", k_hide_event);
-        event_user_named("Pause", k_hide_event);
+        if (!overlays::level_complete.exists()) overlays::level_failed.create(0, 0);  // it moves onto the view
+        rt::event_user_all<Controls>(k_hide_event);
+        overlays::pause_button.event_user_all(k_hide_event);
         rt::event_user_all<control>(k_hide_event);
         break;
     case 1: {

@@ -3,7 +3,7 @@
 // its throw cycle and death form come with the enemies.
 #pragma once
 
-#include "enemies/npc.h"
+#include "core/npc.h"
 
 class miner final : public npc {
 public:

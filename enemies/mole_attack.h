@@ -1,11 +1,9 @@
 // mole_attack: the throwing state of the mole; it throws rocks at the hero.
-// Minimal so far: the facing its rocks read; the mole cycle comes with the enemies.
 #pragma once
 
-#include "runtime/runtime.h"
+#include "core/mole.h"
 
-class mole_attack final : public rt::Instance {
+class mole_attack final : public mole {
 public:
-    int death = 0;  // 1: digs in once more and vanishes
-    int dir = 1;    // facing, -1 left or +1 right
+    int dir = 1;  // facing, -1 left or +1 right; its rocks take it
 };

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "runtime/kind_slot.h"
 #include "runtime/room_manager.h"
 
 namespace rt {
@@ -65,6 +66,7 @@ void Runtime::load_assets() {
 }
 
 bool Runtime::start(std::string_view first_room) {
+    check_kind_slots(m_kinds);
     if (!m_assets_loaded) load_assets();
     RoomManager& r = *m_rooms;
     std::string target(first_room);

@@ -31,7 +31,7 @@
 #include "core/player_death.h"
 #include "core/spring.h"
 #include "core/turnaround.h"
-#include "enemies/npc.h"
+#include "core/npc.h"
 #include "tests/core/objects_rig.h"
 
 namespace {

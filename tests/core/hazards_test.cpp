@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "core/alien_fireball.h"
-#include "core/dinamite.h"
+#include "enemies/alien_fireball.h"
+#include "enemies/dinamite.h"
 #include "core/explosion.h"
 #include "core/fireball.h"
 #include "core/hit.h"
-#include "core/rock.h"
-#include "core/rockpiece.h"
-#include "core/snowball.h"
-#include "core/spike.h"
+#include "enemies/rock.h"
+#include "enemies/rockpiece.h"
+#include "enemies/snowball.h"
+#include "enemies/spike.h"
 #include "enemies/miner.h"
 #include "enemies/mole_attack.h"
 #include "enemies/snowman.h"

@@ -13,7 +13,7 @@
 
 #include "core/block.h"
 #include "core/oneway.h"
-#include "core/piranha.h"
+#include "enemies/piranha.h"
 #include "core/player.h"
 #include "core/solid.h"
 #include "core/spring.h"
@@ -21,7 +21,7 @@
 #include "core/npc_death.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/runtime.h"
-#include "shell/game.h"
+#include "app/game.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/turnaround.h"
-#include "enemies/npc.h"
-#include "enemies/npc_death.h"
+#include "core/npc.h"
+#include "core/npc_death.h"
 #include "tests/core/objects_rig.h"
 
 namespace {

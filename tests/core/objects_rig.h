@@ -13,7 +13,7 @@
 #include "core/solid.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/runtime.h"
-#include "shell/game.h"
+#include "app/game.h"
 #include "shell/globals.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"

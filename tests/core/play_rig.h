@@ -9,7 +9,7 @@
 
 #include "runtime/headless/headless_backend.h"
 #include "runtime/runtime.h"
-#include "shell/game.h"
+#include "app/game.h"
 
 // One instance of a test room: its kind, origin and (for stretched kinds) size.
 struct Placed { std::string kind; double x, y, w = 0, h = 0; };

@@ -7,7 +7,7 @@
 
 #include "core/control.h"
 #include "core/npc_death.h"
-#include "core/piranha.h"
+#include "enemies/piranha.h"
 #include "core/player_death.h"
 #include "tests/core/hero_rig.h"
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "shell/game.h"
 #include "tests/runtime/rig.h"
 
 namespace {
@@ -256,27 +255,6 @@ TEST_F(Rooms, ViewZeroFollowsItsTargetInsideTheBorderClampedToTheRoom) {
     rt::view1().x = -200;  // view 1 is only a stored offset
     rig.frames(1);
     EXPECT_EQ(rt::view1().x, -200);
-}
-
-// Every room the game ships loads without a single problem.
-TEST(GameRooms, EveryRoomInTheAssetsLoadsCleanly) {
-    rt::HeadlessBackend backend;
-    backend.add_asset_dir(std::string(BRIXO_ASSET_OUT_DIR));
-    backend.add_asset_dir(std::string(BRIXO_SOURCE_DIR) + "/assets");
-    rt::Runtime runtime(backend);
-    runtime.load_assets();
-    brixo_register(runtime);
-    if (runtime.kinds().count() == 0) GTEST_SKIP() << "the game registers no kinds yet";
-    const std::filesystem::path dir = std::string(BRIXO_SOURCE_DIR) + "/assets/rooms";
-    int rooms = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.path().extension() != ".tmj") continue;
-        ++rooms;
-        std::string text = test::read_file(entry.path().string());
-        rt::RoomLoadResult r = rt::load_room(entry.path().stem().string(), text, runtime.kinds(), runtime.sprites());
-        for (const auto& e : r.errors) ADD_FAILURE() << e.text();
-    }
-    EXPECT_GT(rooms, 0);
 }
 
 }  // namespace

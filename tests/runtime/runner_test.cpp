@@ -1,6 +1,5 @@
 // The headless runner end to end: options, the input timeline reaching the
-// game in its frame, the save file, the printed state, and its exit codes;
-// then the real game started the way brixo_headless starts it.
+// game in its frame, the save file, the printed state, and its exit codes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +9,6 @@
 
 #include "runtime/headless/headless_runner.h"
 #include "runtime/state_dump.h"
-#include "shell/game.h"
 #include "tests/runtime/rig.h"
 
 namespace {
@@ -126,19 +124,6 @@ TEST(HeadlessRunner, BadOptionsAndRoomsExitWithTheirCodes) {
         EXPECT_TRUE(r.out.empty()) << c.args[0];
     }
     EXPECT_EQ(run({"--help"}).status, 0);
-}
-
-// The real game, registered and started as the runner starts it.
-TEST(HeadlessRunner, TheGameRunsFromItsFirstRoom) {
-    rt::RunnerSetup setup;
-    setup.register_game = brixo_register;
-    setup.asset_dirs = {BRIXO_ASSET_OUT_DIR, std::string(BRIXO_SOURCE_DIR) + "/assets"};
-    std::ostringstream out, err;
-    ASSERT_EQ(rt::run_headless({"--frames", "120"}, setup, out, err), 0) << err.str();
-    nlohmann::json s = nlohmann::json::parse(out.str(), nullptr, false);
-    ASSERT_FALSE(s.is_discarded());
-    EXPECT_FALSE(s["room"].get<std::string>().empty());
-    EXPECT_FALSE(s["instances"].empty());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "runtime/headless/headless_backend.h"
 #include "runtime/runtime.h"
-#include "shell/game.h"
+#include "app/game.h"
 
 struct GameRig {
     rt::HeadlessBackend backend;

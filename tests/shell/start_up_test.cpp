@@ -11,7 +11,7 @@
 #include "shell/fm_display.h"
 #include "shell/globals.h"
 #include "shell/localization.h"
-#include "shell/player_menu.h"
+#include "menus/PlayerMenu.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 #include "shell/start_text.h"

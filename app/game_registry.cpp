@@ -1,0 +1,240 @@
+// Registration list of the game: every kind by the name room data uses,
+// grouped by family, then the room table in room order and the room codes.
+#include "app/game.h"
+
+#include "core/block.h"
+#include "core/brick_1up.h"
+#include "core/brick_poweruphd.h"
+#include "core/brickhd.h"
+#include "core/brickhd_star.h"
+#include "core/brokenblock.h"
+#include "core/brokenblock2.h"
+#include "core/candy_explosion.h"
+#include "core/checkpoint.h"
+#include "core/CloudLevel.h"
+#include "core/coinblockhd.h"
+#include "core/coinblockhd_powerup.h"
+#include "core/coinhd.h"
+#include "core/coinuphd.h"
+#include "core/control.h"
+#include "core/Controls.h"
+#include "core/create_buttons.h"
+#include "core/deactivate_laser.h"
+#include "core/emptyhd.h"
+#include "core/enemy_kinds.h"
+#include "core/explosion.h"
+#include "core/falling_brick.h"
+#include "core/fireball.h"
+#include "core/FrameSkip.h"
+#include "core/gamepad_bridge.h"
+#include "core/goal.h"
+#include "core/hard_brick.h"
+#include "core/hit.h"
+#include "core/instadeath.h"
+#include "core/laser.h"
+#include "core/laser_crash.h"
+#include "core/level_room_code.h"
+#include "core/mole.h"
+#include "core/movingh.h"
+#include "core/movinghsaw.h"
+#include "core/movingv.h"
+#include "core/movingvsaw.h"
+#include "core/npc.h"
+#include "core/npc_death.h"
+#include "core/one_up.h"
+#include "core/oneway.h"
+#include "core/overlay_kinds.h"
+#include "core/player.h"
+#include "core/player_death.h"
+#include "core/powerup_hd.h"
+#include "core/powerup_shoot.h"
+#include "core/Pumbo_Ninja.h"
+#include "core/solid.h"
+#include "core/spring.h"
+#include "core/star.h"
+#include "core/tomb.h"
+#include "core/torch.h"
+#include "core/turnaround.h"
+#include "enemies/alien_fireball.h"
+#include "enemies/dinamite.h"
+#include "enemies/miner.h"
+#include "enemies/mole_appear.h"
+#include "enemies/mole_attack.h"
+#include "enemies/mole_dig.h"
+#include "enemies/mole_idle.h"
+#include "enemies/piranha.h"
+#include "enemies/rock.h"
+#include "enemies/rockpiece.h"
+#include "enemies/snowball.h"
+#include "enemies/snowman.h"
+#include "enemies/spike.h"
+#include "menus/PlayerMenu.h"
+#include "overlays/level_complete.h"
+#include "overlays/level_failed.h"
+#include "overlays/Pause.h"
+#include "overlays/PauseMenu.h"
+#include "runtime/runtime.h"
+#include "shell/ad_controller.h"
+#include "shell/ctrl_tween.h"
+#include "shell/fadein.h"
+#include "shell/fadeout.h"
+#include "shell/fm_display.h"
+#include "shell/globals.h"
+#include "shell/question.h"
+#include "shell/rooms.h"
+#include "shell/Rotate.h"
+#include "shell/start_text.h"
+#include "shell/start_up.h"
+#include "shell/transition.h"
+#include "shop/ShopBase.h"
+
+namespace {
+
+constexpr double k_cover_depth = -100000;  // fades cover every instance
+constexpr double k_effect_depth = -10;       // sparks, pops and pieces in front of the figures
+constexpr double k_decoration_depth = 100;   // tombs and torches behind them
+constexpr double k_cloud_depth = 10000000;   // behind the ground tiles
+
+void register_kinds(rt::Kinds& kinds) {
+    // ---- Shell: start-up and title
+    kinds.add<fm_display>("fm_display", {.persistent = true});
+    kinds.add<StartText>("StartText");
+
+    // ---- Shell: transitions, fades and tweens
+    kinds.add<Transition>("Transition");
+    kinds.add<fadein>("fadein", {.depth = k_cover_depth});
+    kinds.add<fadeout>("fadeout", {.depth = k_cover_depth});
+    // The boot room places one persistent runner, so every room has one; the
+    // runners that dialogs and end screens create stay in their room.
+    kinds.add<Ctrl_tween>("Ctrl_tween");
+
+    // ---- Shell: dialog box, rotate overlay, consent
+    kinds.add<question>("question");
+    kinds.add<Rotate>("Rotate");
+    kinds.add<ad_controller>("ad_controller");
+
+    // ---- Hero
+    kinds.add<player>("player", {.sprite = "sprBrixoIdle", .mask = "spr_player_mask"});
+    kinds.add<player_death>("player_death", {.sprite = "sprBrixoDeath"});
+    kinds.add<fireball>("fireball", {.sprite = "sprFireball"});
+
+    // ---- Blocks and platforms
+    kinds.add<solid>("solid", {.sprite = "spr_solid"});
+    kinds.add<oneway>("oneway", {.sprite = "spr_oneway"});
+    kinds.add<turnaround>("turnaround", {.sprite = "spr_turnaround", .visible = false});
+    kinds.add<checkpoint>("checkpoint", {.sprite = "spr_checkpoint"});
+    kinds.add<block>("block");
+    kinds.add<coinblockhd>("coinblockhd", {.sprite = "spr_coinblockhd"});
+    kinds.add<brickhd>("brickhd", {.sprite = "spr_brickhd"});
+    kinds.add<hard_brick>("hard_brick", {.sprite = "spr_hard_brick"});
+    kinds.add<brick_poweruphd>("brick_poweruphd", {.sprite = "spr_brick_poweruphd"});
+    kinds.add<coinblockhd_powerup>("coinblockhd_powerup", {.sprite = "spr_coinblockhd_powerup"});
+    kinds.add<brick_1up>("brick_1up", {.sprite = "spr_brick_1up"});
+    kinds.add<brickhd_star>("brickhd_star", {.sprite = "spr_brickhd_star"});
+    kinds.add<emptyhd>("emptyhd", {.sprite = "spr_emptyhd"});
+    kinds.add<brokenblock>("brokenblock", {.sprite = "spr_brokenbrickhd", .depth = k_effect_depth});
+    kinds.add<brokenblock2>("brokenblock2", {.sprite = "spr_brokenbrick2hd", .depth = k_effect_depth});
+    kinds.add<falling_brick>("falling_brick", {.sprite = "spr_falling_brick"});
+    kinds.add<movingh>("movingh", {.sprite = "spr_movingh"});
+    kinds.add<movingv>("movingv", {.sprite = "spr_movingv"});
+    kinds.add<movinghsaw>("movinghsaw", {.sprite = "spr_saw", .mask = "spr_saw"});
+    kinds.add<movingvsaw>("movingvsaw", {.sprite = "spr_saw", .mask = "spr_saw"});
+    kinds.add<spring>("spring", {.sprite = "spr_spring"});
+    kinds.add<deactivate_laser>("deactivate_laser", {.sprite = "spr_deactivate_laser"});
+    kinds.add<laser>("laser", {.sprite = "spr_laser"});
+    kinds.add<laser_crash>("laser_crash", {.sprite = "spr_laser_crash"});
+    kinds.add<instadeath>("instadeath", {.sprite = "spr_instadeath"});
+    kinds.add<tomb>("tomb", {.sprite = "spr_tomb", .depth = k_decoration_depth});
+    kinds.add<torch>("torch", {.sprite = "spr_torch", .depth = k_decoration_depth});
+
+    // ---- Pickups
+    kinds.add<coinhd>("coinhd", {.sprite = "spr_coinhd"});
+    kinds.add<coinuphd>("coinuphd", {.sprite = "spr_coinuphd"});
+    kinds.add<powerup_hd>("powerup_hd", {.sprite = "spr_powerup_hd"});
+    kinds.add<one_up>("one_up", {.sprite = "spr_one_up"});
+    kinds.add<powerup_shoot>("powerup_shoot", {.sprite = "sprFireball"});
+    kinds.add<star>("star", {.sprite = "spr_star"});
+
+    // ---- Hazards
+    kinds.add<spike>("spike", {.sprite = "spr_spike"});
+    kinds.add<snowball>("snowball", {.sprite = "spr_snowball"});
+    kinds.add<dinamite>("dinamite", {.sprite = "spr_dinamite"});
+    kinds.add<rock>("rock", {.sprite = "spr_rock"});
+    kinds.add<rockpiece>("rockpiece", {.sprite = "spr_rockpiece", .depth = k_effect_depth});
+    kinds.add<alien_fireball>("alien_fireball", {.sprite = "spr_alien_fireball"});
+    kinds.add<hit>("hit", {.sprite = "spr_hit", .depth = k_effect_depth});
+    kinds.add<candy_explosion>("candy_explosion", {.sprite = "spr_candy_explosion", .depth = k_effect_depth});
+    kinds.add<explosion>("explosion", {.sprite = "spr_explosion", .depth = k_effect_depth});
+
+    // ---- Level: set-up, controller and HUD, clouds, goal
+    kinds.add<Pumbo_Ninja>("Pumbo_Ninja");
+    kinds.add<control>("control");
+    kinds.add<CloudLevel>("CloudLevel", {.sprite = "spr_cloud_level", .depth = k_cloud_depth});
+    kinds.add<goal>("goal", {.sprite = "spr_goal"});
+
+    // ---- Input: touch controls, gamepad bridge
+    kinds.add<Controls>("Controls");
+    kinds.add<create_buttons>("create_buttons");
+    kinds.add<gamepad_bridge>("gamepad_bridge");
+
+    // ---- Enemy base and corpse
+    kinds.add<npc>("npc");
+    kinds.add<npc_death>("npc_death");
+    kinds.add<mole>("mole");
+
+    // ---- Enemies
+    kinds.add<piranha>("piranha", {.sprite = "spr_piranha"});
+    kinds.add<snowman>("snowman");
+    kinds.add<miner>("miner");
+    kinds.add<mole_appear>("mole_appear");
+    kinds.add<mole_idle>("mole_idle");
+    kinds.add<mole_attack>("mole_attack");
+    kinds.add<mole_dig>("mole_dig");
+
+    // ---- Level overlays
+    kinds.add<Pause>("Pause");
+    kinds.add<PauseMenu>("PauseMenu");
+    kinds.add<FrameSkip>("FrameSkip");
+    kinds.add<level_complete>("level_complete");
+    kinds.add<level_failed>("level_failed");
+
+    // ---- Menus
+    kinds.add<PlayerMenu>("PlayerMenu", {.sprite = "sprBrixoIdle"});
+
+    // ---- Shop
+    kinds.add<ShopBase>("ShopBase");
+}
+
+// Kinds that lower layers act on without seeing their classes.
+void bind_kind_slots() {
+    overlays::pause_button.bind<Pause>();
+    overlays::pause_menu.bind<PauseMenu>();
+    overlays::level_complete.bind<level_complete>();
+    overlays::level_failed.bind<level_failed>();
+    enemies::piranha.bind<piranha>();
+    enemies::rock.bind<rock>();
+}
+
+void register_rooms() {
+    // The boot room holds the display controller and must come right before rm_press.
+    rt::room_add(-1, std::string(k_boot_room_name));
+    for (int number = 0; number < room::count; ++number) rt::room_add(number, std::string(*room_name(number)));
+
+    rt::room_set_code("rm_press", rm_press_code);
+    rt::room_set_code("rom_init", rom_init_code);
+    rt::room_set_code("menu", menu_code);
+
+    // ---- Level rooms
+    rt::room_set_code("hd_tutorial", level_room_code);
+    rt::room_set_code("hd_level", level_room_code);
+}
+
+}  // namespace
+
+void brixo_register(rt::Runtime& runtime) {
+    // Globals start with their start-up values in every run of the game.
+    reset_game_globals(!runtime.system().is_desktop());
+    register_kinds(runtime.kinds());
+    bind_kind_slots();
+    register_rooms();
+}

@@ -1,0 +1,11 @@
+// mole: the base of the mole's four states (appear, idle, attack, dig). The
+// goal marks every mole through it; each state finishes its animation, digs
+// in once more and vanishes.
+#pragma once
+
+#include "runtime/runtime.h"
+
+class mole : public rt::Instance {
+public:
+    int death = 0;  // 1: digs in once more and vanishes
+};

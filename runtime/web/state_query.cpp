@@ -1,0 +1,19 @@
+#include "runtime/web/state_query.h"
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/runtime.h"
+#include "runtime/state_dump.h"
+
+// The headless runner's state, so a browser test reads the same keys; a test
+// page has no --fields, so every readable field of each kind is printed.
+namespace rt {
+
+std::string test_page_state(Runtime& runtime) {
+    nlohmann::json out = state_json(runtime, nullptr);
+    out["save"] = runtime.ini().text_of("gamedata.ini");
+    out["log"] = rt::log_messages();
+    return out.dump();
+}
+
+}  // namespace rt
