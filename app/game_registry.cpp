@@ -33,7 +33,6 @@
 #include "core/instadeath.h"
 #include "core/laser.h"
 #include "core/laser_crash.h"
-#include "core/level_room_code.h"
 #include "core/mole.h"
 #include "core/movingh.h"
 #include "core/movinghsaw.h"
@@ -223,10 +222,6 @@ void register_rooms() {
     rt::room_set_code("rm_press", rm_press_code);
     rt::room_set_code("rom_init", rom_init_code);
     rt::room_set_code("menu", menu_code);
-
-    // ---- Level rooms
-    rt::room_set_code("hd_tutorial", level_room_code);
-    rt::room_set_code("hd_level", level_room_code);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ constexpr double k_smallest = 0.6, k_largest = 1.2, k_size_step = 0.1;
 constexpr int k_sizes = 7;
 constexpr double k_overhang = 1.1;   // share of the room width clouds may start in
 constexpr double k_band = 150;       // clouds start in the room's top band
+constexpr int k_depth_alarm = 0;     // one step after creation, once the set-up object has set the depth
 }  // namespace
 
 void CloudLevel::on_create() {
@@ -19,12 +20,12 @@ void CloudLevel::on_create() {
         destroy();
         return;
     }
-    alarm[0] = 1;
+    alarm[k_depth_alarm] = 1;
 }
 
 void CloudLevel::on_alarm(int n) {
     // Smaller clouds go behind larger ones: 6 for 0.6 down to none for 1.2
-    if (n == 0) depth += std::round((k_largest - scale) / k_size_step);
+    if (n == k_depth_alarm) depth += std::round((k_largest - scale) / k_size_step);
 }
 
 void CloudLevel::on_step() { x += spd; }

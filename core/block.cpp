@@ -5,9 +5,9 @@
 #include "core/player.h"
 #include "core/powerup_hd.h"
 #include "core/powerup_shoot.h"
+#include "shell/sounds.h"
 
 namespace {
-constexpr int k_sound_priority = 10;
 constexpr double k_candy_dy = -64;                          // candy stands on the block
 constexpr double k_shot_dx = -3, k_shot_dy = -69;           // the shot power-up moves itself from here
 }  // namespace
@@ -20,7 +20,7 @@ emptyhd* become_used(block& b) {
 }
 
 void power_up_block_bump(block& b) {
-    play_block_sound("sfx_break");
+    play_sound("sfx_break");
     const emptyhd* used = become_used(b);
     // The hero can be gone in the very frame a walker bumps the block.
     const player* hero = rt::first<player>();
@@ -29,5 +29,3 @@ void power_up_block_bump(block& b) {
 }
 
 void release_shot_power_up(double x, double y) { rt::create<powerup_shoot>(x + k_shot_dx, y + k_shot_dy); }
-
-void play_block_sound(const char* name) { rt::audio().play(rt::sound(name), false, k_sound_priority); }

@@ -23,5 +23,3 @@ emptyhd* become_used(block& b);
 void power_up_block_bump(block& b);
 // Releases a shot power-up above a block whose origin is at x, y.
 void release_shot_power_up(double x, double y);
-// Plays a block's sound once.
-void play_block_sound(const char* name);

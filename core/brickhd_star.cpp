@@ -2,6 +2,7 @@
 
 #include "core/emptyhd.h"
 #include "core/star.h"
+#include "shell/sounds.h"
 
 namespace {
 constexpr double k_star_dy = -64;
@@ -9,7 +10,7 @@ constexpr double k_star_dy = -64;
 
 void brickhd_star::on_step() {
     if (breakbrick != 1) return;
-    play_block_sound("sfx_break");
+    play_sound("sfx_break");
     emptyhd* used = become_used(*this);
     rt::create<star>(used->x, used->y + k_star_dy);
 }

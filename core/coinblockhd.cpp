@@ -2,6 +2,7 @@
 
 #include "core/coinuphd.h"
 #include "core/emptyhd.h"
+#include "shell/sounds.h"
 
 namespace {
 constexpr double k_anim = 0.1;
@@ -14,7 +15,7 @@ void coinblockhd::on_create() {
 
 void coinblockhd::on_step() {
     if (breakbrick != 1) return;
-    play_block_sound("sfx_coin");
+    play_sound("sfx_coin");
     // The used block takes over the bump (what stands on it is still thrown up),
     // without a second sound.
     emptyhd* used = rt::create<emptyhd>(x, y);

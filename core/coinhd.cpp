@@ -7,11 +7,11 @@
 #include "shell/globals.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
+#include "shell/sounds.h"
 
 namespace {
 constexpr double k_anim = 0.15;
 constexpr double k_coin_score = 100;
-constexpr int k_sound_priority = 10;
 }  // namespace
 
 void pay_coin() {
@@ -24,7 +24,7 @@ void pay_coin() {
 void play_pickup_sound(const char* name) {
     const int coin = rt::sound("sfx_coin");
     if (rt::audio().is_playing(coin)) rt::audio().stop(coin);
-    rt::audio().play(rt::sound(name), false, k_sound_priority);
+    play_sound(name);
 }
 
 void coinhd::collisions(rt::Collisions& c) {

@@ -31,6 +31,9 @@ constexpr int k_level_title = 71;     // + n
 constexpr int k_text_score = 48, k_text_coins = 49, k_text_lives = 50, k_text_highscore = 51;
 constexpr int k_max_start_lives = 2;
 
+// Nothing arms it: on desktop it would rebuild the touch controls.
+constexpr int k_rebuild_buttons_alarm = 10;
+
 // Rooms that show no HUD even where a controller stands.
 bool hudless_room(int number) {
     return number == room::menu || number == room::rm_settings || number == room::rm_shop ||
@@ -88,9 +91,6 @@ double control::room_best_score() const {
 }
 
 void control::on_create() {
-    browser_width = rt::window_width();
-    browser_height = rt::window_height();
-
     // Confetti for the level complete screen
     rt::Particles& parts = rt::particles();
     m_system = parts.system_create(k_particle_depth);
@@ -107,8 +107,6 @@ void control::on_create() {
     if (auto t = room_tutorial(rt::room())) level_text = text_of(k_tutorial_title + *t);
     else if (auto n = room_world_level(rt::room())) level_text = text_of(k_level_title + *n);
     else level_text.clear();
-
-    // Our runtime always draws the room passes through the application surface; nothing to switch on.
 
     dissapear = 0;
     int dw = rt::display_width(), dh = rt::display_height();
@@ -156,13 +154,6 @@ void control::show_shop_backdrop() {
 void control::on_step() {
     player* hero = rt::first<player>();
 
-    // Browser size
-    if (!hero && (rt::window_width() != browser_width || rt::window_height() != browser_height)) {
-        browser_width = rt::window_width();
-        browser_height = rt::window_height();
-        // canvas_fullscreen(1200): the display controller fits the canvas; the call has no effect here.
-    }
-
     // Rotate overlay on a phone held upright
     if (fm_mobile() && rt::window_width() < rt::window_height()) {
         // The overlay freezes every other instance, this one too, so one stands at a time.
@@ -191,8 +182,7 @@ void control::on_user(int n) {
 }
 
 void control::on_alarm(int n) {
-    // Nothing arms alarm 10: on desktop it would rebuild the touch controls.
-    if (n == 10 && !global::mobile) {
+    if (n == k_rebuild_buttons_alarm && !global::mobile) {
         rt::destroy_all<Controls>();
         if (rt::room() != room::menu) rt::create<create_buttons>(0, 0);
     }

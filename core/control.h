@@ -2,7 +2,7 @@
 // every level room. It sets the play mode, the lives, the starting score and
 // coins and the room's best score, makes the confetti particles the level
 // complete screen bursts, opens the level under a second fade-in and draws the
-// HUD in the draw-end pass. User event 15 (the hide event) fades the HUD out.
+// HUD in the draw-end pass. The hide event (core/hide_event.h) fades the HUD out.
 // Where one stands in a menu room it draws no HUD; in rm_shop it picks a backdrop.
 #pragma once
 
@@ -16,9 +16,7 @@ public:
     double best_score = 0;    // the room's best score (0 without one)
     std::string level_text;   // localised level title ("" outside the level rooms)
     int dissapear = 0;        // 1 after the hide event: the HUD fades out for good
-    int ingame = 0;           // set by the level rooms' code; read by nothing
     double side_inset = 0;    // 20 on displays wider than 1.9:1
-    int browser_width = 0, browser_height = 0;
 
     void on_create() override;
     void on_room_start() override;

@@ -1,5 +1,7 @@
 #include "core/emptyhd.h"
 
+#include "shell/sounds.h"
+
 namespace {
 constexpr double k_knock_anim = 0.4;
 constexpr double k_knock_end_frame = 4;  // reached after 10 steps
@@ -17,7 +19,7 @@ void emptyhd::on_step() {
         mute = 0;
         return;
     }
-    if (rt::eq(image_index, 0) && mute == 0) play_block_sound("sfx_hit");
+    if (rt::eq(image_index, 0) && mute == 0) play_sound("sfx_hit");
     image_speed = k_knock_anim;
     if (rt::ge(image_index, k_knock_end_frame)) breakbrick = 0;
 }

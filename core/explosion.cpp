@@ -1,13 +1,15 @@
 #include "core/explosion.h"
 
+#include "shell/sounds.h"
+
 namespace {
 constexpr double k_anim = 0.4;
-constexpr int k_sound_priority = 1;
+constexpr int k_blast_priority = 1;  // below every other effect: the first to give way
 }  // namespace
 
 void explosion::on_create() {
     image_index = 0;
     hspeed = vspeed = gravity = 0;
-    rt::audio().play(rt::sound("sfx_damage"), false, k_sound_priority);
+    play_sound("sfx_damage", k_blast_priority);
     image_speed = k_anim;
 }

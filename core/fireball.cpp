@@ -9,6 +9,7 @@
 #include "core/solid.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
+#include "shell/sounds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr double k_anim = 0.33;
 constexpr double k_hit_score = 300;
 constexpr double k_hit_hop = -2;
 constexpr int k_hit_flash = 10;
-constexpr int k_sound_priority = 10;
+constexpr int k_life_alarm = 0;
 
 // By power 0-6; the football and the kunai are drawn at full size.
 constexpr std::array<ShotLook, 7> k_looks{{
@@ -43,10 +44,10 @@ void fireball::on_create() {
         bullet = read_bullet(save);
         fire = read_upgrade(save, save_key::fire_upgrade);
     }
-    rt::audio().play(rt::sound("sfx_laser"), false, k_sound_priority);
+    play_sound("sfx_laser");
     bulletpower = 1 + fire;
     image_speed = k_anim;
-    alarm[0] = k_life_steps;
+    alarm[k_life_alarm] = k_life_steps;
 
     const ShotLook look = shot_look(bullet);
     scale = look.scale;
@@ -58,12 +59,12 @@ void fireball::on_create() {
 }
 
 void fireball::on_alarm(int n) {
-    if (n == 0) destroy();
+    if (n == k_life_alarm) destroy();
 }
 
 void fireball::on_destroy() {
     rt::create<hit>(x, y);
-    rt::audio().play(rt::sound("sfx_charged"), false, k_sound_priority);
+    play_sound("sfx_charged");
 }
 
 void fireball::on_solid(solid&) { destroy(); }

@@ -20,8 +20,12 @@ namespace {
 
 constexpr double k_rise_speed = 0.2;  // frames a step while the flag rises
 constexpr double k_top_frame = 5;
-constexpr int k_books_delay = 90;     // alarm 0: classic books and the screen
-constexpr int k_watchdog = 100;       // alarm 2: the screen if none came
+constexpr int k_books_delay = 90;     // classic books and the screen
+constexpr int k_watchdog = 100;       // the screen if none came
+
+// Alarms (k_watchdog_alarm is in goal.h)
+constexpr int k_books_alarm = 0;
+constexpr int k_clock_alarm = 1;      // lowers `time` once a second; nothing arms it
 
 // Game-service identifiers (settings of this build).
 const std::string k_world_achievement_prefix = "brixo.world";   // + world number 1..6
@@ -42,13 +46,13 @@ void goal::on_create() {
 
 void goal::on_step() {
     if (activated == 0 && place_meeting<player>(x, y)) touch();
-    if (rt::eq(image_index, k_top_frame) && alarm[2] < 0) alarm[2] = k_watchdog;
+    if (rt::eq(image_index, k_top_frame) && alarm[k_watchdog_alarm] < 0) alarm[k_watchdog_alarm] = k_watchdog;
 }
 
 void goal::touch() {
     image_speed = k_rise_speed;
     activated = 1;
-    alarm[0] = k_books_delay;
+    alarm[k_books_alarm] = k_books_delay;
     // Enemies the hero's culling holds inactive are left alone
     rt::each<npc>([](npc& e) {
         e.death = 1;
@@ -104,7 +108,7 @@ void goal::on_animation_end() {
 
 void goal::on_alarm(int n) {
     switch (n) {
-    case 0: {
+    case k_books_alarm: {
         if (rt::eq(play_mode(), 1)) {
             create_level_complete();
             return;
@@ -118,11 +122,11 @@ void goal::on_alarm(int n) {
         if (level_place(rt::room()).level > 0) create_level_complete();
         break;
     }
-    case 1:
-        alarm[1] = static_cast<int>(rt::room_speed());
+    case k_clock_alarm:
+        alarm[k_clock_alarm] = static_cast<int>(rt::room_speed());
         time -= 1;
         break;
-    case 2:
+    case k_watchdog_alarm:
         if (!overlays::level_complete.exists()) create_level_complete();
         break;
     default: break;

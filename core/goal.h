@@ -12,7 +12,10 @@ class goal final : public rt::Instance {
 public:
     int activated = 0;  // 1 from the touch on: the touch counts once
     int stars = 2;      // the rating, 2..4 after the flag is up
-    double time = 0;    // lowered only by the dormant alarm 1
+    double time = 0;    // lowered only by the dormant clock alarm
+
+    // Opens the level complete screen should nothing else have; armed when the flag is up.
+    static constexpr int k_watchdog_alarm = 2;
 
     void on_create() override;
     void on_step() override;

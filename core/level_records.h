@@ -1,7 +1,7 @@
 // The records a finished level leaves in the save file: the star rating, the
 // level state, the next level's unlock, "current level", best scores, the star
 // wallet, world completion and the classic-run books. The goal calls these at
-// its animation end and its alarm 0; they take the save file and plain values
+// its animation end and its books alarm; they take the save file and plain values
 // so that every rule can be checked without a running level.
 #pragma once
 
@@ -44,6 +44,6 @@ struct LevelPosts {
 // Returns what to post; `android` gates world 6's achievement.
 LevelPosts write_level_records(SaveFile& save, const LevelResult& result, int rating, bool android);
 
-// Alarm 0 of a classic run (any easy but 1): the world's running score and coins, and at a
+// The goal's books alarm in a classic run (any easy but 1): the world's running score and coins, and at a
 // world's end its highscore, "last world" and "classic" 0. Tutorials write nothing.
 void write_classic_books(SaveFile& save, int room, double score, double coins, double lives);

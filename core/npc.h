@@ -13,15 +13,11 @@
 class npc : public rt::Instance {
 public:
     // ---- Movement values (per member)
-    double walksp = 0;      // top horizontal speed
     double jumpsp = 0;      // ledge value: written into vsp at ledges, walls and markers
-    double grav = 0.8;      // 0.8 walkers, 0 flyers
-    double accel = 0.2;     // horizontal acceleration a step
-    double animsp = 0.2;    // animation speed on the ground
     // ---- State others write
     double hp = 1;          // dies in its own step at 0 or below; the shot subtracts its power
     int death = 0;          // 1: leaves a corpse and vanishes at its next death rule
-    int dead = 0;           // the turtle's own death flag
+    int dead = 0;           // set with `death` by the goal and a revive
     int damaged = 0;        // set 1 by the shot; read by no enemy
     int contdamg = 0;       // set 10 by the shot; read by no enemy
     double hsp = 0;         // horizontal move of this step
@@ -29,10 +25,9 @@ public:
     int gotodir = -1;       // heading, -1 left or +1 right
     int dir = -1;           // facing, from the sign of the motion
     int grounded = 1;       // 1 after a landing; gates the ledge, wall-hop and marker rules
-    double motionspd = 0;   // signed speed moved by accel toward +-walksp
-    // ---- Art (runtime sprite indices, -1 none)
-    int spriteidle = -1, spriterun = -1, spritejump = -1;
-    int spritedead = -1;    // handed to the corpse
+    double motionspd = 0;   // signed horizontal speed; a marker reversal zeroes it
+    // ---- Art (runtime sprite index, -1 none)
+    int spriteidle = -1;    // a piranha's corpse shows it
 
     void on_begin_step() override;
 };

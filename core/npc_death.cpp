@@ -1,13 +1,14 @@
 // The enemy corpse: a hop, a fall, and removal below the view or the room.
 #include "core/npc_death.h"
 
+#include "shell/sounds.h"
+
 namespace {
 constexpr double k_gravity = 0.2;
 constexpr double k_hop = -3;
 constexpr double k_anim = 0.3;
 constexpr double k_held_frame = 2;
 constexpr double k_gone_below = 50;   // px under the view's or the room's bottom
-constexpr int k_sound_priority = 10;
 
 // Bottom edge of view 0 (the whole room when views are off).
 double view_bottom() {
@@ -19,7 +20,7 @@ double view_bottom() {
 void npc_death::on_create() {
     gravity = k_gravity;
     vspeed = k_hop;
-    rt::audio().play(rt::sound("sfx_death"), false, k_sound_priority);
+    play_sound("sfx_death");
     image_speed = k_anim;
 }
 

@@ -1,5 +1,5 @@
-// npc_death: the falling corpse an enemy leaves. Its creator sets its art (the
-// enemy's `spritedead`) and, for some kinds, its scales right after creation.
+// npc_death: the falling corpse an enemy leaves. Its creator sets its art and,
+// for some kinds, its scales right after creation.
 // It jumps up, falls under gravity through everything, holds its third frame
 // once its animation has played, and goes once it has fallen out of sight.
 // Room data: none (only code creates it).

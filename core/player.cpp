@@ -4,7 +4,6 @@
 #include "core/player.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "core/block.h"
 #include "core/checkpoint.h"
@@ -34,6 +33,7 @@
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
+#include "shell/sounds.h"
 #include "shell/transition.h"
 
 namespace {
@@ -70,7 +70,15 @@ constexpr double k_run_anim = 0.3, k_run_anim_min = 0.1;
 constexpr int k_cull_steps = 10;
 constexpr double k_cull_left = 600, k_cull_right = 2400, k_cull_top = -600;
 constexpr double k_revive_square = 1000;
-constexpr int k_sound_priority = 10;
+
+// Alarms (k_blink_alarm is in player.h: the pickups arm it too)
+constexpr int k_control_alarm = 1;  // gives the input back; nothing arms it
+constexpr int k_cull_alarm = 2;     // the activation culling, every k_cull_steps
+constexpr int k_shot_alarm = 3;     // counts shoot_alarm down, one a step
+constexpr int k_bounce_alarm = 5;   // a spring's bounce ends
+constexpr int k_canvas_alarm = 8;   // after a view sizing; does nothing: the web runtime centres the canvas
+constexpr int k_view_alarm = 9;     // sizes the view one step after creation
+constexpr int k_revive_alarm = 10;  // clears the enemies around a revived hero
 
 // Keys (classic codes) and the standard pad layout
 constexpr int k_key_left = 37, k_key_right = 39, k_key_space = 32, k_key_z = 90;
@@ -95,8 +103,6 @@ Signals read_signals() {
     return s;
 }
 
-void play(std::string_view name) { rt::audio().play(rt::sound(name), false, k_sound_priority); }
-
 // The touch controls and the pause button, built for the current screen size.
 void create_level_buttons(double x, double y) {
     rt::create<create_buttons>(x, y);
@@ -114,9 +120,8 @@ void player::on_create() {
     base_height = 720;
     ideal_width = 1200;
     ideal_height = 720;
-    // The canvas refit is the display controller's; the hero's call of it has no effect.
 
-    alarm[9] = 1;  // view sizing
+    alarm[k_view_alarm] = 1;
 
     {
         SaveFile save;
@@ -130,7 +135,7 @@ void player::on_create() {
                 y = cp->y;
             }
             save.write(save_key::revive, 0);
-            alarm[10] = 1;
+            alarm[k_revive_alarm] = 1;
         }
         player_choice = read_player(save);
         head_costume = read_hat(save);
@@ -141,7 +146,7 @@ void player::on_create() {
 
     create_level_buttons(0, 0);
 
-    alarm[2] = 1;  // first culling pass
+    alarm[k_cull_alarm] = 1;  // first culling pass
 
     truesp = walksp = k_base_speed + run_upgrade / 2.0;
     jumpsp = k_base_jump - jump_upgrade / 1.5;
@@ -239,12 +244,12 @@ void player::on_step() {
     // Jump, or air jump
     if (in.jump && place_meeting<solid>(x, y + 1) && rt::eq(vsp, 0)) {
         vsp = jumpsp;
-        play("sfx_jump");
+        play_sound("sfx_jump");
     } else if (jumps_used > 0 && grounded == 0 && in.jump && thrown == 0) {
         if (in.left && !in.right) motionspd = -walksp;
         if (in.right && !in.left) motionspd = walksp;
         vsp = jumpsp / k_air_jump_factor;
-        play("sfx_doublejump");
+        play_sound("sfx_doublejump");
         --jumps_used;
     }
 
@@ -256,11 +261,11 @@ void player::on_step() {
             vsp = jumpsp / k_stomp_factor;
             thrown = 1;
         } else if (damaged == 0 && invincible == 0) {
-            play("sfx_damage");
+            play_sound("sfx_damage");
             --hp;
             shoot = 0;
             damaged = 1;
-            alarm[0] = k_hurt_steps;
+            alarm[k_blink_alarm] = k_hurt_steps;
         }
         if (invincible == 1) {
             enemy->death = 1;
@@ -273,10 +278,10 @@ void player::on_step() {
     // Spring
     if (spring* s = instance_place<spring>(x, y)) {
         s->image_speed = k_spring_anim;
-        play("sfx_spring");
+        play_sound("sfx_spring");
         vsp = jumpsp * k_spring_factor;
         thrown = 1;
-        alarm[5] = k_spring_steps;
+        alarm[k_bounce_alarm] = k_spring_steps;
         jumps_used = jumps;
     }
 
@@ -313,7 +318,7 @@ void player::on_step() {
     // Shot, with a recoil hop and push
     if (in.shoot && shoot_alarm <= 0 && shoot == 1) {
         shoot_alarm = k_shot_cooldown;
-        alarm[3] = 1;
+        alarm[k_shot_alarm] = 1;
         const double s = dir == 1 ? 1 : -1;
         if (fireball* shot = rt::create<fireball>(x + 8 * s, y - 40)) shot->hspeed = k_shot_speed * s;
         vsp = k_shot_hop;
@@ -408,7 +413,7 @@ void player::cull() {
         for (rt::Instance* i : rt::world().all())
             if (i->persistent) rt::activate(*i);
     }
-    alarm[2] = k_cull_steps;
+    alarm[k_cull_alarm] = k_cull_steps;
 }
 
 void player::size_view() {
@@ -427,8 +432,7 @@ void player::size_view() {
     v.port_height = ideal_height;
     rt::set_overlay_size(ideal_width, ideal_height);
     rt::set_app_surface_size(ideal_width, ideal_height);
-    // The window is the browser's: the display controller fits the canvas to it.
-    alarm[8] = 1;
+    alarm[k_canvas_alarm] = 1;
     v.border_x = ideal_width / 2.2;
     v.border_y = ideal_height / 3.0;
 }
@@ -446,23 +450,23 @@ void player::revive_clean_up() {
 
 void player::on_alarm(int n) {
     switch (n) {
-    case 0:  // end of a hit's, a candy's or a star's blinking
+    case k_blink_alarm:
         damaged = 0;
         invincible = 0;
         rt::audio().set_pitch(rt::sound("song_pumbo_ninja"), 1);
         break;
-    case 1: stopcontrol = 0; break;  // nothing arms it
-    case 2: cull(); break;
-    case 3:
+    case k_control_alarm: stopcontrol = 0; break;
+    case k_cull_alarm: cull(); break;
+    case k_shot_alarm:
         if (shoot_alarm > 0) {
             --shoot_alarm;
-            alarm[3] = 1;
+            alarm[k_shot_alarm] = 1;
         }
         break;
-    case 5: thrown = 0; break;
-    case 8: break;  // the page keeps the canvas centred itself
-    case 9: size_view(); break;
-    case 10: revive_clean_up(); break;
+    case k_bounce_alarm: thrown = 0; break;
+    case k_canvas_alarm: break;
+    case k_view_alarm: size_view(); break;
+    case k_revive_alarm: revive_clean_up(); break;
     default: break;
     }
 }

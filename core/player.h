@@ -50,6 +50,9 @@ public:
     int ideal_width = 1200, ideal_height = 720;
     double aspect_ratio = 1200.0 / 720.0;
 
+    // Ends a hit's, a candy's or a star's blinking (and the star power); the pickups arm it.
+    static constexpr int k_blink_alarm = 0;
+
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;

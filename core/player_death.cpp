@@ -12,6 +12,7 @@
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
+#include "shell/sounds.h"
 
 namespace {
 
@@ -21,7 +22,11 @@ constexpr double k_shift = 64;           // the figure moves this far forward an
 constexpr double k_draw_x = 128, k_draw_y = 256;
 constexpr double k_piranha_corpse_scale = 0.5;
 constexpr int k_save_steps = 1, k_fail_steps = 60, k_life_steps = 150;
-constexpr int k_sound_priority = 10;
+
+// Alarms
+constexpr int k_fail_alarm = 0;   // the level failed screen and the hide event
+constexpr int k_life_alarm = 1;   // a classic run's life
+constexpr int k_save_alarm = 2;   // the place of death into the save
 
 // World levels 2-25 but the first of each world: a death there opens that level's number.
 bool opens_level_on_death(int n) { return n >= 2 && n <= 25 && level_in_world(n) != 1; }
@@ -49,11 +54,11 @@ void player_death::on_create() {
     gravity = k_fall_gravity;
     gravity_direction = 270;
 
-    rt::audio().play(rt::sound("sfx_death"), false, k_sound_priority);
+    play_sound("sfx_death");
 
-    alarm[0] = k_fail_steps;
-    alarm[1] = k_life_steps;
-    alarm[2] = k_save_steps;
+    alarm[k_fail_alarm] = k_fail_steps;
+    alarm[k_life_alarm] = k_life_steps;
+    alarm[k_save_alarm] = k_save_steps;
 
     {
         SaveFile save;
@@ -79,20 +84,20 @@ void player_death::on_create() {
 
 void player_death::on_alarm(int n) {
     switch (n) {
-    case 2: {  // where a revive will look for the nearest checkpoint
+    case k_save_alarm: {  // where a revive will look for the nearest checkpoint
         SaveFile save;
         save.write(save_key::deathxpos, x);
         save.write(save_key::deathypos, y);
         save.write(save_key::revive, 0);
         break;
     }
-    case 0:
+    case k_fail_alarm:
         if (!overlays::level_complete.exists()) overlays::level_failed.create(0, 0);  // it moves onto the view
         rt::event_user_all<Controls>(k_hide_event);
         overlays::pause_button.event_user_all(k_hide_event);
         rt::event_user_all<control>(k_hide_event);
         break;
-    case 1: {
+    case k_life_alarm: {
         const control* c = rt::first<control>();
         if (c && rt::eq(c->easy, 0)) {
             { SaveFile save; save.write(save_key::hp, 0); }

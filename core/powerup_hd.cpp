@@ -35,6 +35,6 @@ void powerup_hd::on_player(player& hero) {
     rt::each<powerup_hd>([](powerup_hd& candy) { candy.change_to<candy_explosion>(); });
     hero.hp = 1;
     hero.damaged = 1;
-    hero.alarm[0] = k_blink_steps;
+    hero.alarm[player::k_blink_alarm] = k_blink_steps;
     rt::score() += k_score;
 }

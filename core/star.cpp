@@ -25,7 +25,7 @@ void star::on_player(player& hero) {
     play_pickup_sound("sfx_coin");
     hero.invincible = 1;
     hero.damaged = 1;
-    hero.alarm[0] = k_power_steps;
+    hero.alarm[player::k_blink_alarm] = k_power_steps;
     destroy();
     rt::score() += k_score;
     rt::audio().set_pitch(rt::sound("song_pumbo_ninja"), k_music_pitch);

@@ -14,6 +14,7 @@ constexpr double k_speed_spread = 4;
 constexpr double k_gravity = 0.3;
 constexpr double k_anim = 0.33;
 constexpr int k_fuse_steps = 300;
+constexpr int k_fuse_alarm = 0;
 }  // namespace
 
 void explode_all_dinamite() {
@@ -31,11 +32,11 @@ void dinamite::on_create() {
     gravity = k_gravity;
     image_xscale = thrower_facing<miner>();
     image_speed = k_anim;
-    alarm[0] = k_fuse_steps;
+    alarm[k_fuse_alarm] = k_fuse_steps;
 }
 
 void dinamite::on_alarm(int n) {
-    if (n == 0) explode_all_dinamite();
+    if (n == k_fuse_alarm) explode_all_dinamite();
 }
 
 void dinamite::on_solid(solid&) {

@@ -1,6 +1,5 @@
-// miner: a stationary thrower facing the hero; it lobs dynamite.
-// Minimal so far: the facing (`npc::dir`, 1 at creation) its dynamite reads;
-// its throw cycle and death form come with the enemies.
+// miner: a stationary thrower facing the hero; it lobs dynamite. The kind holds
+// only its facing (`npc::dir`, 1 at creation), which its dynamite reads.
 #pragma once
 
 #include "core/npc.h"

@@ -7,6 +7,7 @@
 #include "core/solid.h"
 #include "enemies/thrower_facing.h"
 #include "enemies/mole_attack.h"
+#include "shell/sounds.h"
 
 namespace {
 constexpr double k_hp = 10;
@@ -17,7 +18,6 @@ constexpr double k_anim = 0.33;
 constexpr int k_life_steps = 240;
 constexpr int k_touch_steps = 3;
 constexpr int k_life_alarm = 0, k_touch_alarm = 1;
-constexpr int k_sound_priority = 10;
 // Burst: six fragments around the rock, flung by its own motion.
 constexpr int k_fragments = 6;
 constexpr double k_spread_x = 10, k_spread_y = 14, k_spread = 20;
@@ -62,7 +62,7 @@ void rock::on_player(player&) {
 
 void rock::on_destroy() {
     if (m_silent) return;
-    rt::audio().play(rt::sound("sfx_damage"), false, k_sound_priority);
+    play_sound("sfx_damage");
     for (int i = 0; i < k_fragments; ++i) {
         rockpiece* piece = rt::create<rockpiece>(x - k_spread_x + rt::irandom(k_spread),
                                                  y - k_spread_y + rt::irandom(k_spread));

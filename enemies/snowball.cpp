@@ -11,6 +11,7 @@ constexpr double k_anim = 0.33;
 constexpr int k_life_steps = 500;
 constexpr double k_out_margin = 500;   // px beyond the view's edges
 constexpr double k_spin = -10;         // degrees a step times dir
+constexpr int k_life_alarm = 0;
 }  // namespace
 
 void snowball::on_create() {
@@ -23,7 +24,7 @@ void snowball::on_create() {
     dir = thrower_facing<snowman>();
     image_xscale = -dir;
     image_speed = k_anim;
-    alarm[0] = k_life_steps;
+    alarm[k_life_alarm] = k_life_steps;
 }
 
 void snowball::on_step() {
@@ -38,5 +39,5 @@ void snowball::on_step() {
 }
 
 void snowball::on_alarm(int n) {
-    if (n == 0) destroy();
+    if (n == k_life_alarm) destroy();
 }

@@ -1,6 +1,5 @@
-// snowman: a stationary thrower facing the hero; it throws snowballs.
-// Minimal so far: the facing (`npc::dir`, 1 at creation) its snowballs read;
-// its throw cycle and death form come with the enemies.
+// snowman: a stationary thrower facing the hero; it throws snowballs. The kind
+// holds only its facing (`npc::dir`, 1 at creation), which its snowballs read.
 #pragma once
 
 #include "core/npc.h"

@@ -1,5 +1,7 @@
 // Sounds by index and name over the backend. Sounds are registered once at
 // start-up and are independent of rooms: nothing here stops on a room change.
+// The voice table is kept here, so every platform drops the same sound when
+// voices run out; the backend only starts and stops the voices it is given.
 // Gains are remembered so that setting the same value every step costs nothing.
 #pragma once
 
@@ -16,10 +18,15 @@ class Backend;
 
 class Audio {
 public:
+    // Voices at once; past it the lowest priority gives way (the oldest among equals).
+    static constexpr int k_voice_cap = 32;
+
     explicit Audio(Backend& backend) : m_backend(backend) {}
 
-    // Parse "sounds.json" ({"sounds":[{"name","duration",...}]}); nothing when it is not that shape.
-    static std::optional<std::vector<SoundDef>> parse_sounds(const std::string& json_text);
+    // Parse "sounds.json" ({"sounds":[{"name","duration",...}]}); nothing, and what is wrong in
+    // `error`, when it is not that shape.
+    static std::optional<std::vector<SoundDef>> parse_sounds(const std::string& json_text,
+                                                             std::string* error = nullptr);
     // Register every definition with the backend; sound indices follow the list order.
     void register_sounds(const std::vector<SoundDef>& defs);
     // Register one more sound and return its index.
@@ -31,7 +38,9 @@ public:
     // The definition of a sound (nullptr for an unknown index).
     const SoundDef* def(int sound) const;
 
-    // Start a voice of the sound, once or looped; higher priority wins when voices run out. -1 for an unknown sound.
+    // Start a voice of the sound, once or looped, and return its id. With every voice in use the
+    // lowest priority one gives way to it, unless all of them matter more. -1 when it does not
+    // play: an unknown sound, one the platform cannot play, or no voice to take.
     int play(int sound, bool loop, int priority);
     // Stop every voice of the sound.
     void stop(int sound);
@@ -51,12 +60,17 @@ public:
 
 private:
     struct SoundState { double gain = 1, pitch = 1; };
+    struct Voice { int id = 0, sound = -1, priority = 0; };
     bool valid(int sound) const { return sound >= 0 && sound < count(); }
+    // Forgets the voices that ended (one-shots played out, loops whose sound failed).
+    void drop_ended();
 
     Backend& m_backend;
     std::vector<SoundDef> m_defs;
     std::vector<SoundState> m_state;
     std::unordered_map<std::string, int> m_by_name;
+    std::vector<Voice> m_voices;  // oldest first
+    int m_next_voice = 1;
     double m_master_gain = 1;
 };
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/backend.h"
+#include "runtime/draw_command.h"
 #include "runtime/sprites.h"
 #include "runtime/text.h"
 

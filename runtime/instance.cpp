@@ -6,7 +6,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/numbers.h"
-#include "runtime/runtime.h"
+#include "runtime/runtime_internal.h"
 
 namespace rt {
 

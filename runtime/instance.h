@@ -22,9 +22,6 @@ inline constexpr Id noone = -4;
 
 class World;
 
-// Internal: the room area of the application surface this frame (default drawing skips what lies outside).
-void set_draw_cull(double x, double y, double width, double height);
-
 // Half-open box [left, right) x [top, bottom) in room pixels.
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;

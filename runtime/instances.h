@@ -18,7 +18,7 @@ namespace rt {
 World& world();
 Kinds& kinds();
 
-// The kind id of T; asserts when T was never registered.
+// The kind id of T; stops the program, naming T, when T was never registered.
 template <class T> KindId kind_of();
 
 // ---- Create and destroy ----
@@ -68,11 +68,13 @@ void activate_region(double left, double top, double width, double height, bool 
 
 // ---- Templates ----
 
-KindId kind_of_slot(int slot);
+// The kind registered for a class's type slot; `signature` (kind_of's own) names the class
+// when there is none.
+KindId kind_of_slot(int slot, const char* signature);
 
 template <class T> KindId kind_of() {
     if constexpr (std::is_same_v<T, Instance>) return -1;
-    else return kind_of_slot(detail::type_slot<T>());
+    else return kind_of_slot(detail::type_slot<T>(), __PRETTY_FUNCTION__);
 }
 
 template <class T> T* create(double x, double y) {

@@ -2,11 +2,9 @@
 #include "runtime/kinds.h"
 
 #include <atomic>
-#include <cassert>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
+#include "runtime/check.h"
 #include "runtime/sprites.h"
 
 namespace rt {
@@ -103,13 +101,13 @@ KindId Kinds::find(std::string_view name) const {
 
 KindId Kinds::add_info(std::unique_ptr<KindInfo> info, int slot) {
     if (m_by_name.count(info->name)) {
-        std::fprintf(stderr, "kind \"%s\" registered twice\n", info->name.c_str());
-        std::abort();
+        const std::string message = "kind \"" + info->name + "\" registered twice";
+        RT_CHECK(false, message.c_str());
     }
     if (slot < static_cast<int>(m_by_slot.size()) && m_by_slot[slot] >= 0) {
-        std::fprintf(stderr, "kind \"%s\": this class is already registered as \"%s\"\n", info->name.c_str(),
-                     m_kinds[m_by_slot[slot]]->name.c_str());
-        std::abort();
+        const std::string message = "kind \"" + info->name + "\": this class is already registered as \"" +
+                                    m_kinds[m_by_slot[slot]]->name + "\"";
+        RT_CHECK(false, message.c_str());
     }
     KindId id = static_cast<KindId>(m_kinds.size());
     info->id = id;

@@ -134,7 +134,7 @@ class Kinds {
 public:
     Kinds();
     ~Kinds();
-    // Registers T under a name (asserts on a duplicate name); returns its id.
+    // Registers T under a name and returns its id; a name or class registered twice stops the program.
     template <class T> KindId add(std::string name, KindProps props = {});
     // Id by name, -1 unknown.
     KindId find(std::string_view name) const;

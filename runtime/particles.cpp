@@ -1,9 +1,11 @@
 #include "runtime/particles.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "runtime/check.h"
 
 namespace rt {
 
@@ -36,8 +38,11 @@ int Particles::type_create() {
 }
 
 ParticleType& Particles::type(int handle) {
-    assert(type_exists(handle) && "particle type handle is not live");
-    if (!type_exists(handle)) return m_scratch_type;
+    if (!type_exists(handle)) {
+        const std::string message =
+            "particle type " + std::to_string(handle) + " does not exist (never made or destroyed)";
+        RT_CHECK(false, message.c_str());
+    }
     return m_types[static_cast<size_t>(handle)].t;
 }
 

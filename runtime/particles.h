@@ -48,7 +48,7 @@ public:
     // ---- Types ----
     // Makes a type with the defaults of ParticleType and returns its handle.
     int type_create();
-    // The settings of a type, to fill in after type_create (asserts on a bad handle; a scratch type in release).
+    // The settings of a type, to fill in after type_create (a handle that is not live stops the program).
     ParticleType& type(int handle);
     // True while the type exists.
     bool type_exists(int handle) const;
@@ -90,7 +90,6 @@ private:
     Sprites& m_sprites;
     std::function<double()> m_random;
     std::vector<TypeSlot> m_types;
-    ParticleType m_scratch_type;  // what a bad handle edits in release builds
     std::vector<System> m_systems;
     std::vector<int> m_live_systems;
 };

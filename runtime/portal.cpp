@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/backend.h"
+
 namespace rt {
 
 bool Portal::is_break(PortalOp op) {

@@ -9,9 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/backend.h"
+#include "runtime/portal_op.h"
 
 namespace rt {
+
+class Backend;
 
 class Portal {
 public:

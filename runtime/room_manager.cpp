@@ -3,22 +3,24 @@
 
 #include <filesystem>
 
+#include "runtime/check.h"
 #include "runtime/log.h"
-#include "runtime/runtime.h"
+#include "runtime/runtime_internal.h"
 
 namespace rt {
 
 RoomManager::RoomManager(Runtime& runtime) : m_rt(runtime) {
-    m_current.width = 1200;
-    m_current.height = 720;
+    m_current.width = k_screen_width;
+    m_current.height = k_screen_height;
 }
 
 RoomManager::~RoomManager() = default;
 
 void RoomManager::add(int number, std::string name, std::string file) {
     if (index_of_name(name) >= 0 || (number >= 0 && index_of_number(number) >= 0)) {
-        log_message("room table: room " + name + " (" + std::to_string(number) + ") registered twice");
-        return;
+        const std::string message =
+            "room table: room " + name + " (" + std::to_string(number) + ") registered twice";
+        RT_CHECK(false, message.c_str());
     }
     m_table.push_back({number, std::move(name), std::move(file)});
 }
@@ -87,7 +89,7 @@ bool RoomManager::enter_file(const std::string& path) {
 }
 
 RoomLoadResult RoomManager::load(const std::string& room_name, const std::string& path) const {
-    auto text = m_rt.backend().read_asset(path);
+    auto text = RuntimeInternal::backend(m_rt).read_asset(path);
     if (!text) {
         RoomLoadResult r;
         r.room.name = room_name;
@@ -101,7 +103,7 @@ RoomLoadResult RoomManager::load(const std::string& room_name, const std::string
 
 void RoomManager::leave(bool restarting) {
     World& world = m_rt.world();
-    world.each_with(h_room_end, [&](Instance& i) { world.call(i, [](Instance& x) { x.on_room_end(); }); });
+    world.dispatch(h_room_end, &Instance::on_room_end);
     m_rt.input().clear_virtual_keys();
     const std::string name = m_current.name;
     if (restarting) {
@@ -132,8 +134,8 @@ bool RoomManager::enter(const std::string& table_name, const std::string& path, 
         m_persistent = true;
         world.set_bounds(m_current.width, m_current.height);
         world.attach(std::move(instances));
-        m_rt.apply_room_view(m_current);
-        world.each_with(h_room_start, [&](Instance& i) { world.call(i, [](Instance& x) { x.on_room_start(); }); });
+        RuntimeInternal::apply_room_view(m_rt, m_current);
+        world.dispatch(h_room_start, &Instance::on_room_start);
         return true;
     }
 
@@ -141,8 +143,8 @@ bool RoomManager::enter(const std::string& table_name, const std::string& path, 
     for (const RoomLoadError& e : loaded.errors) log_message(e.text());
     bool found = !(loaded.room.layers.empty() && loaded.room.instances.empty() && !loaded.errors.empty());
     m_current = std::move(loaded.room);
-    if (m_current.width <= 0) m_current.width = 1200;
-    if (m_current.height <= 0) m_current.height = 720;
+    if (m_current.width <= 0) m_current.width = k_screen_width;
+    if (m_current.height <= 0) m_current.height = k_screen_height;
     if (!table_name.empty()) m_current.name = table_name;
     if (index < 0) {
         int known = index_of_name(m_current.name);
@@ -153,7 +155,7 @@ bool RoomManager::enter(const std::string& table_name, const std::string& path, 
     m_number = index >= 0 ? m_table[index].number : -1;
     m_persistent = m_current.persistent;
     world.set_bounds(m_current.width, m_current.height);
-    m_rt.apply_room_view(m_current);
+    RuntimeInternal::apply_room_view(m_rt, m_current);
 
     // Every placed instance is in the world before any create runs, so creates can query the room.
     std::vector<Instance*> placed;
@@ -192,7 +194,7 @@ bool RoomManager::enter(const std::string& table_name, const std::string& path, 
     world.sync();
     auto code = m_code.find(m_current.name);
     if (code != m_code.end() && code->second) code->second();
-    world.each_with(h_room_start, [&](Instance& i) { world.call(i, [](Instance& x) { x.on_room_start(); }); });
+    world.dispatch(h_room_start, &Instance::on_room_start);
     return found;
 }
 

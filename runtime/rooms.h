@@ -22,7 +22,7 @@ struct RoomDef {
 };
 
 // ---- Table (the game registers it once) ----
-// Appends a room to the room order.
+// Appends a room to the room order; a name or number already in the table stops the program.
 void room_add(int number, std::string name, std::string file = "");
 // Room creation code, run after the room's placed instances were created.
 void room_set_code(std::string_view room, std::function<void()> code);

@@ -2,13 +2,14 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <limits>
+#include <string>
 #include <vector>
 
+#include "runtime/check.h"
 #include "runtime/kind_slot.h"
 #include "runtime/room_manager.h"
+#include "runtime/runtime_internal.h"
 
 namespace rt {
 
@@ -45,7 +46,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& runtime() {
-    assert(g_current && "no Runtime");
+    RT_CHECK(g_current, "no rt::Runtime: the runtime's functions need one constructed first");
     return *g_current;
 }
 
@@ -59,8 +60,8 @@ void Runtime::load_assets() {
     if (auto text = m_backend.read_asset("fonts.json"))
         if (!m_fonts.load(*text, &error)) log_message("fonts.json: " + error);
     if (auto text = m_backend.read_asset("sounds.json")) {
-        if (auto defs = Audio::parse_sounds(*text)) m_audio.register_sounds(*defs);
-        else log_message("sounds.json: not a sound list");
+        if (auto defs = Audio::parse_sounds(*text, &error)) m_audio.register_sounds(*defs);
+        else log_message("sounds.json: " + error);
     }
     for (int k = 0; k < m_kinds.count(); ++k) m_kinds.info(k).sprites_resolved = false;
 }
@@ -89,25 +90,26 @@ bool Runtime::start(std::string_view first_room) {
     return ok;
 }
 
-void Runtime::apply_room_view(const RoomData& room) {
+void RuntimeInternal::apply_room_view(Runtime& runtime, const RoomData& room) {
     const RoomViewSetup& s = room.view;
-    m_view.enabled = s.enabled;
-    m_view.x = s.x;
-    m_view.y = s.y;
-    m_view.width = s.width > 0 ? s.width : (s.enabled ? m_view.width : room.width);
-    m_view.height = s.height > 0 ? s.height : (s.enabled ? m_view.height : room.height);
-    if (s.port_width > 0) m_view.port_width = s.port_width;
-    if (s.port_height > 0) m_view.port_height = s.port_height;
-    m_view.border_x = s.border_x;
-    m_view.border_y = s.border_y;
-    m_view.follow = noone;
-    m_view.follow_kind = s.follow;
-    m_draw.set_clear_colour(room.background);
+    View& v = runtime.m_view;
+    v.enabled = s.enabled;
+    v.x = s.x;
+    v.y = s.y;
+    v.width = s.width > 0 ? s.width : (s.enabled ? v.width : room.width);
+    v.height = s.height > 0 ? s.height : (s.enabled ? v.height : room.height);
+    if (s.port_width > 0) v.port_width = s.port_width;
+    if (s.port_height > 0) v.port_height = s.port_height;
+    v.border_x = s.border_x;
+    v.border_y = s.border_y;
+    v.follow = noone;
+    v.follow_kind = s.follow;
+    runtime.m_draw.set_clear_colour(room.background);
 }
 
-void Runtime::note_canvas(int width, int height, double left, double top) {
-    if (width > 0) m_canvas_w = width, m_canvas_h = height;
-    if (left >= 0) m_canvas_left = left, m_canvas_top = top;
+void RuntimeInternal::note_canvas(Runtime& runtime, int width, int height, double left, double top) {
+    if (width > 0) runtime.m_canvas_w = width, runtime.m_canvas_h = height;
+    if (left >= 0) runtime.m_canvas_left = left, runtime.m_canvas_top = top;
 }
 
 // ---- The frame ----
@@ -150,7 +152,7 @@ void Runtime::step() {
 
     for (Instance* i : w.all())
         if (i->active()) i->xprevious = i->x, i->yprevious = i->y;
-    w.each_with(h_begin_step, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_begin_step(); }); });
+    w.dispatch(h_begin_step, &Instance::on_begin_step);
 
     w.each_with(h_all, [&](Instance& first) {
         const Id id = first.id();
@@ -164,33 +166,24 @@ void Runtime::step() {
         }
     });
 
-    const std::vector<int>& pressed = m_input.keys_pressed();
-    const std::vector<int>& released = m_input.keys_released();
-    if (!pressed.empty()) {
-        std::vector<int> keys = pressed;
-        w.each_with(h_key_press | h_any_key_press, [&](Instance& first) {
-            const Id id = first.id();
-            for (int key : keys)
-                if (Instance* i = w.find(id)) w.call(*i, [key](Instance& x) { x.on_key_press(key); });
-            if (Instance* i = w.find(id)) w.call(*i, [](Instance& x) { x.on_any_key_press(); });
+    // Per instance each key in turn, then "any key" (the keys are copied: a handler may simulate more).
+    if (std::vector<int> keys = m_input.keys_pressed(); !keys.empty())
+        w.dispatch(h_key_press | h_any_key_press, [&keys](auto& on) {
+            for (int key : keys) on(&Instance::on_key_press, key);
+            on(&Instance::on_any_key_press);
         });
-    }
-    if (!released.empty()) {
-        std::vector<int> keys = released;
-        w.each_with(h_key_release | h_any_key_release, [&](Instance& first) {
-            const Id id = first.id();
-            for (int key : keys)
-                if (Instance* i = w.find(id)) w.call(*i, [key](Instance& x) { x.on_key_release(key); });
-            if (Instance* i = w.find(id)) w.call(*i, [](Instance& x) { x.on_any_key_release(); });
+    if (std::vector<int> keys = m_input.keys_released(); !keys.empty())
+        w.dispatch(h_key_release | h_any_key_release, [&keys](auto& on) {
+            for (int key : keys) on(&Instance::on_key_release, key);
+            on(&Instance::on_any_key_release);
         });
-    }
 
     run_mouse_phase();
 
-    w.each_with(h_step, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_step(); }); });
+    w.dispatch(h_step, &Instance::on_step);
     run_motion_phase();
     run_collision_phase();
-    w.each_with(h_end_step, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_end_step(); }); });
+    w.dispatch(h_end_step, &Instance::on_end_step);
     run_animation_phase();
     m_particles.step();
     update_view(m_view, m_rooms->width(), m_rooms->height());
@@ -259,8 +252,8 @@ void Runtime::run_async_phase() {
     m_input.sample(m_events, pads);
     std::vector<PadEvent> pad_events = m_input.pad_events();
     for (const PadEvent& e : pad_events)
-        w.each_with(h_pad, [&](Instance& i) {
-            w.call(i, [&e](Instance& x) { e.connected ? x.on_pad_connected(e.pad) : x.on_pad_lost(e.pad); });
+        w.dispatch(h_pad, [&e](auto& on) {
+            on(e.connected ? &Instance::on_pad_connected : &Instance::on_pad_lost, e.pad);
         });
     m_portal.dispatch();
 }
@@ -312,9 +305,8 @@ void Runtime::run_mouse_phase() {
         if (now) m_hovered.push_back(id);
     }
 
-    if (lp) w.each_with(h_global_left_press, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_global_left_press(); }); });
-    if (lr)
-        w.each_with(h_global_left_release, [&](Instance& i) { w.call(i, [](Instance& x) { x.on_global_left_release(); }); });
+    if (lp) w.dispatch(h_global_left_press, &Instance::on_global_left_press);
+    if (lr) w.dispatch(h_global_left_release, &Instance::on_global_left_release);
 }
 
 void Runtime::run_motion_phase() {
@@ -484,14 +476,20 @@ ViewOffset& view1() { return runtime().view1(); }
 
 World& world() { return runtime().world(); }
 Kinds& kinds() { return runtime().kinds(); }
-KindId kind_of_slot(int slot) {
+KindId kind_of_slot(int slot, const char* signature) {
     KindId k = runtime().kinds().slot_kind(slot);
-    if (k >= 0) return k;
-    // An unregistered class matches nothing (rather than everything, as -1 would).
-    static bool logged = false;
-    if (!logged) log_message("a kind class was used before it was registered");
-    logged = true;
-    return std::numeric_limits<int>::max();
+    if (k < 0) {
+        // The class is named in the signature as "T = <class>".
+        std::string_view s(signature);
+        size_t from = s.find("T = ");
+        if (from != std::string_view::npos) {
+            s.remove_prefix(from + 4);
+            s = s.substr(0, s.find_first_of(";]"));
+        }
+        const std::string message = "kind class " + std::string(s) + " is used but was never registered";
+        RT_CHECK(false, message.c_str());
+    }
+    return k;
 }
 GameState& game_state() { return runtime().game_state(); }
 Input& input() { return runtime().input(); }
@@ -587,7 +585,7 @@ double choose(std::initializer_list<double> values) {
 }
 void randomize() {
     Runtime& r = runtime();
-    r.random().set_seed(static_cast<uint64_t>(r.backend().now_ms()) * 2654435761ull);
+    r.random().set_seed(static_cast<uint64_t>(r.system().now_ms()) * 2654435761ull);
 }
 void random_set_seed(uint64_t seed) { runtime().random().set_seed(seed); }
 
@@ -599,18 +597,18 @@ int app_surface_width() { return runtime().draw_list().sizes().app_width; }
 int app_surface_height() { return runtime().draw_list().sizes().app_height; }
 int overlay_width() { return runtime().draw_list().sizes().overlay_width; }
 int overlay_height() { return runtime().draw_list().sizes().overlay_height; }
-int display_width() { return runtime().backend().display_width(); }
-int display_height() { return runtime().backend().display_height(); }
-int window_width() { return runtime().backend().window_width(); }
-int window_height() { return runtime().backend().window_height(); }
-double device_pixel_ratio() { return runtime().backend().device_pixel_ratio(); }
+int display_width() { return RuntimeInternal::backend(runtime()).display_width(); }
+int display_height() { return RuntimeInternal::backend(runtime()).display_height(); }
+int window_width() { return RuntimeInternal::backend(runtime()).window_width(); }
+int window_height() { return RuntimeInternal::backend(runtime()).window_height(); }
+double device_pixel_ratio() { return RuntimeInternal::backend(runtime()).device_pixel_ratio(); }
 void set_canvas_size(int width, int height) {
-    runtime().backend().set_canvas_size(width, height);
-    runtime().note_canvas(width, height, -1, -1);
+    RuntimeInternal::backend(runtime()).set_canvas_size(width, height);
+    RuntimeInternal::note_canvas(runtime(), width, height, -1, -1);
 }
 void set_canvas_position(double left, double top) {
-    runtime().backend().set_canvas_position(left, top);
-    runtime().note_canvas(0, 0, left, top);
+    RuntimeInternal::backend(runtime()).set_canvas_position(left, top);
+    RuntimeInternal::note_canvas(runtime(), 0, 0, left, top);
 }
 
 }  // namespace rt

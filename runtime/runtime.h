@@ -17,7 +17,6 @@
 #include <string_view>
 
 #include "runtime/audio.h"
-#include "runtime/backend.h"
 #include "runtime/collision.h"
 #include "runtime/colour.h"
 #include "runtime/draw.h"
@@ -46,7 +45,9 @@
 
 namespace rt {
 
+class Backend;
 class RoomManager;
+class RuntimeInternal;  // runtime/runtime_internal.h
 
 class Runtime {
 public:
@@ -75,7 +76,6 @@ public:
     int64_t frame() const { return m_frame; }
 
     // ---- Modules ----
-    Backend& backend() { return m_backend; }
     Kinds& kinds() { return m_kinds; }
     World& world() { return *m_world; }
     RoomManager& rooms() { return *m_rooms; }
@@ -102,13 +102,9 @@ public:
     bool dev_mode() const { return m_dev; }
     void set_dev_mode(bool on) { m_dev = on; }
 
-    // Internal: view 0 from a room's view settings (room entry).
-    void apply_room_view(const RoomData& room);
-    // Internal: records the canvas placement for the pointer mapping.
-    void note_canvas(int width, int height, double left, double top);
-
 private:
     friend class RoomManager;
+    friend class RuntimeInternal;
     void run_async_phase();
     void run_mouse_phase();
     void run_motion_phase();

@@ -4,6 +4,11 @@
 
 namespace rt {
 
+// The game's screen: the application surface and the overlay start at this size, and a
+// room or a view that names no size of its own takes it.
+inline constexpr int k_screen_width = 1200;
+inline constexpr int k_screen_height = 720;
+
 // Application surface (room passes) and screen-overlay layer sizes.
 void set_app_surface_size(int width, int height);
 void set_overlay_size(int width, int height);

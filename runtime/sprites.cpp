@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/json_list.h"
+
 namespace rt {
 
 namespace {
@@ -12,10 +14,10 @@ namespace {
 // The placeholder box: big enough to notice, centred on the instance.
 constexpr int k_placeholder_size = 32;
 
-// Reads one sprite entry; false with a message naming the entry on bad data.
-bool parse_sprite(const nlohmann::json& j, size_t i, SpriteDef& out, std::string& error) {
+// Reads one sprite entry; false with what is wrong with it on bad data.
+bool parse_sprite(const nlohmann::json& j, SpriteDef& out, std::string& error) {
     auto fail = [&](const std::string& what) {
-        error = "sprites.json: sprite " + std::to_string(i) + ": " + what;
+        error = what;
         return false;
     };
     if (!j.is_object()) return fail("not an object");
@@ -87,19 +89,12 @@ Sprites::Sprites() {
 }
 
 bool Sprites::load(std::string_view json_text, std::string* error) {
-    std::string err;
-    auto doc = nlohmann::json::parse(json_text, nullptr, false);
     std::vector<SpriteDef> defs;
-    if (doc.is_discarded()) {
-        err = "sprites.json: not valid JSON";
-    } else if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
-        err = "sprites.json: no \"sprites\" list";
-    } else {
-        const auto& list = doc["sprites"];
-        defs.resize(list.size());
-        for (size_t i = 0; i < list.size() && err.empty(); ++i) parse_sprite(list[i], i, defs[i], err);
-    }
-    if (!err.empty()) {
+    std::string err;
+    auto read = [&defs](const nlohmann::json& entry, std::string& what) {
+        return parse_sprite(entry, defs.emplace_back(), what);
+    };
+    if (!read_json_list(json_text, "sprites", "sprite", read, err)) {
         if (error) *error = err;
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "runtime/backend.h"
+
 namespace rt {
 
 OsKind System::os_kind() const { return m_backend.os_kind(); }

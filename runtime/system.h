@@ -2,11 +2,14 @@
 // clock: thin wrappers over the backend, with the checks the game relies on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "runtime/backend.h"
-
 namespace rt {
+
+class Backend;
+
+enum class OsKind : uint8_t { windows, macos, linux_os, ios, android, tvos };
 
 class System {
 public:

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/json_list.h"
+
 namespace rt {
 
 namespace {
@@ -30,9 +32,10 @@ FontDef fallback_font(const char* name, int size) {
     return d;
 }
 
-bool parse_font(const nlohmann::json& j, size_t i, FontDef& out, std::string& error) {
+// Reads one font entry; false with what is wrong with it on bad data.
+bool parse_font(const nlohmann::json& j, FontDef& out, std::string& error) {
     auto fail = [&](const std::string& what) {
-        error = "fonts.json: font " + std::to_string(i) + ": " + what;
+        error = what;
         return false;
     };
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) return fail("missing name");
@@ -149,19 +152,12 @@ Fonts::Fonts() {
 }
 
 bool Fonts::load(std::string_view json_text, std::string* error) {
-    std::string err;
-    auto doc = nlohmann::json::parse(json_text, nullptr, false);
     std::vector<FontDef> defs;
-    if (doc.is_discarded()) {
-        err = "fonts.json: not valid JSON";
-    } else if (!doc.is_object() || !doc.contains("fonts") || !doc["fonts"].is_array()) {
-        err = "fonts.json: no \"fonts\" list";
-    } else {
-        const auto& list = doc["fonts"];
-        defs.resize(list.size());
-        for (size_t i = 0; i < list.size() && err.empty(); ++i) parse_font(list[i], i, defs[i], err);
-    }
-    if (!err.empty()) {
+    std::string err;
+    auto read = [&defs](const nlohmann::json& entry, std::string& what) {
+        return parse_font(entry, defs.emplace_back(), what);
+    };
+    if (!read_json_list(json_text, "fonts", "font", read, err)) {
         if (error) *error = err;
         return false;
     }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "runtime/assets.h"
-#include "runtime/backend.h"
+#include "runtime/draw_command.h"
 
 namespace rt {
 

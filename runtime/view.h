@@ -5,14 +5,15 @@
 #pragma once
 
 #include "runtime/instance.h"
+#include "runtime/screen.h"
 
 namespace rt {
 
 struct View {
     bool enabled = false;          // off: the view is the whole room at 0,0
     double x = 0, y = 0;           // position in the room
-    double width = 1200, height = 720;
-    int port_width = 1200, port_height = 720;
+    double width = k_screen_width, height = k_screen_height;
+    int port_width = k_screen_width, port_height = k_screen_height;
     double border_x = 0, border_y = 0;  // follow keeps the target this far from the edges
     Id follow = noone;             // a target instance, or
     KindId follow_kind = -1;       // the first active instance of a kind

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
-#include "runtime/log.h"
+#include "runtime/check.h"
+#include "runtime/screen.h"
 #include "runtime/sprites.h"
 
 namespace rt {
@@ -16,7 +16,7 @@ constexpr Id k_first_id = 100001;
 }
 
 World::World(Kinds& kinds, Sprites& sprites) : m_kinds(kinds), m_sprites(sprites), m_next_id(k_first_id) {
-    m_grid.reset(1200, 720);
+    m_grid.reset(k_screen_width, k_screen_height);
 }
 
 World::~World() = default;
@@ -25,8 +25,8 @@ World::~World() = default;
 
 Instance* World::make(KindId kind, double x, double y) {
     if (kind < 0 || kind >= m_kinds.count()) {
-        log_message("create: unknown kind " + std::to_string(kind));
-        return nullptr;
+        const std::string message = "create: kind id " + std::to_string(kind) + " is not a registered kind";
+        RT_CHECK(false, message.c_str());
     }
     const KindInfo& info = m_kinds.resolve_sprites(kind, m_sprites);
     std::unique_ptr<Instance> obj = info.make();
@@ -136,7 +136,6 @@ void World::start(Instance& inst) {
 
 Instance* World::create(KindId kind, double x, double y) {
     Instance* i = make(kind, x, y);
-    if (!i) return nullptr;
     start(*i);
     touch(*i);  // the creator sets fields next
     return i;
@@ -155,10 +154,10 @@ void World::destroy(Instance& inst) {
 
 Instance* World::change_kind(Instance& old, KindId kind) {
     if (kind < 0 || kind >= m_kinds.count()) {
-        // A kind that was never registered: the caller would write through a pointer of the wrong type.
-        std::fprintf(stderr, "change of \"%s\" into a kind that is not registered\n",
-                     m_kinds.info(old.m_kind).name.c_str());
-        std::abort();
+        // The caller would write through a pointer of the wrong type.
+        const std::string message =
+            "change of \"" + m_kinds.info(old.m_kind).name + "\" into a kind that is not registered";
+        RT_CHECK(false, message.c_str());
     }
     // An instance on its way out (destroyed, in its destroy or clean-up) gets no new life and no create.
     if (!old.m_alive || old.m_destroying) return stand_in(old, kind);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -32,7 +33,8 @@ public:
     Sprites& sprites() { return m_sprites; }
 
     // ---- Lifecycle ----
-    // New instance at x, y with its kind's defaults; runs its create handler. Null only for a bad kind.
+    // New instance at x, y with its kind's defaults; runs its create handler. A kind id that is
+    // not registered stops the program.
     Instance* create(KindId kind, double x, double y);
     // Two-step creation for rooms: register (queries see it) now, run create later with start().
     Instance* place(KindId kind, double x, double y);
@@ -60,6 +62,12 @@ public:
     // The frame loop's walk: fn(Instance&) for every instance active at the start whose kind
     // has one of the handler bits, skipping any gone or deactivated since (no touch).
     template <class Fn> void each_with(uint32_t handlers, Fn&& fn);
+    // Raises an event, in the each_with walk, on the instances with one of the handler bits.
+    // `event` is a handler (&Instance::on_step), or a function given `on` that makes several
+    // calls per instance: on(&Instance::on_key_press, key). Every call goes through call() to
+    // whatever holds the instance's id by then, so after a handler destroyed or replaced it the
+    // rest of its calls go to the replacement, or nowhere.
+    template <class Event> void dispatch(uint32_t handlers, Event&& event);
     // Every living instance, active or not, in instance order (may hold dead ones until the frame ends).
     const std::vector<Instance*>& all() const { return m_all; }
     // Active living instances.
@@ -179,6 +187,17 @@ template <class Fn> void World::each_with(uint32_t handlers, Fn&& fn) {
     for (size_t n = 0; n < list.size(); ++n)
         if (usable(list[n])) fn(*list[n]);
     --m_pointer_depth;
+}
+
+template <class Event> void World::dispatch(uint32_t handlers, Event&& event) {
+    each_with(handlers, [&](Instance& first) {
+        const Id id = first.id();
+        auto on = [&](auto handler, auto... args) {
+            if (Instance* i = find(id)) call(*i, [&](Instance& x) { (x.*handler)(args...); });
+        };
+        if constexpr (std::is_member_function_pointer_v<std::decay_t<Event>>) on(event);
+        else event(on);
+    });
 }
 
 template <class Fn> void World::call(Instance& inst, Fn&& fn) {

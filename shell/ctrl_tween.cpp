@@ -8,18 +8,15 @@
 
 namespace {
 
-// The runtime's "other" event numbers that a tween may perform at its end.
-constexpr int k_event_room_start = 4;
-constexpr int k_event_room_end = 5;
-constexpr int k_event_animation_end = 7;
-constexpr int k_event_user_first = 10;
+// The runner's own user event: it sets up the Back caches at the runner's precision.
+constexpr int k_cache_setup_event = 0;
 
-std::optional<rt::Event> other_event(int number) {
-    if (number >= k_event_user_first && number < k_event_user_first + rt::k_user_event_count)
-        return rt::user_event(number - k_event_user_first);
-    if (number == k_event_room_start) return rt::Event::room_start;
-    if (number == k_event_room_end) return rt::Event::room_end;
-    if (number == k_event_animation_end) return rt::Event::animation_end;
+std::optional<rt::Event> end_event(int number) {
+    if (number >= k_tween_event_user_first && number < k_tween_event_user_first + rt::k_user_event_count)
+        return rt::user_event(number - k_tween_event_user_first);
+    if (number == k_tween_event_room_start) return rt::Event::room_start;
+    if (number == k_tween_event_room_end) return rt::Event::room_end;
+    if (number == k_tween_event_animation_end) return rt::Event::animation_end;
     return std::nullopt;
 }
 
@@ -36,8 +33,8 @@ uint32_t mix_colour(uint32_t from, uint32_t to, double f) {
 void apply(TweenRecord& r, rt::Instance& inst, double t) {
     // A zero-length tween (duration <= 0) is at its end value: no easing divides by it.
     bool instant = !(r.duration > 0);
-    double b = r.oldvalue, c = r.newvalue - r.oldvalue, d = r.duration;
-    double v = instant ? r.newvalue : r.easing(b, c, t, d);
+    double b = r.old_value, c = r.new_value - r.old_value, d = r.duration;
+    double v = instant ? r.new_value : r.easing(b, c, t, d);
     switch (r.type) {
     case tween_x: inst.x = v; break;
     case tween_y: inst.y = v; break;
@@ -45,11 +42,11 @@ void apply(TweenRecord& r, rt::Instance& inst, double t) {
     case tween_yscale: inst.image_yscale = v; break;
     case tween_angle: inst.image_angle = v; break;
     case tween_monitor_only:
-        if (r.monitor) r.monitor(v, r.mon_dat, r);
+        if (r.monitor) r.monitor(v, r.monitor_data, r);
         break;
     case tween_blend: {
         double f = instant ? 1 : r.easing(0, 1, t, d);
-        inst.image_blend = mix_colour(static_cast<uint32_t>(r.oldvalue), static_cast<uint32_t>(r.newvalue), f);
+        inst.image_blend = mix_colour(static_cast<uint32_t>(r.old_value), static_cast<uint32_t>(r.new_value), f);
         break;
     }
     case tween_alpha: inst.image_alpha = v; break;
@@ -64,27 +61,27 @@ Ctrl_tween* runner() { return rt::first<Ctrl_tween>(); }
 }  // namespace
 
 void Ctrl_tween::on_create() {
-    tweenList.clear();
-    tweenId = 0;
+    tween_list.clear();
+    tween_id = 0;
     // One runner keeps every tween: screens create one whenever they appear.
     if (rt::count<Ctrl_tween>() > 1) destroy();
 }
 
 void Ctrl_tween::on_destroy() { free_all(); }
 
-void Ctrl_tween::on_room_end() { tweenId = 0; }
+void Ctrl_tween::on_room_end() { tween_id = 0; }
 
 void Ctrl_tween::on_user(int n) {
-    if (n != 0) return;
+    if (n != k_cache_setup_event) return;
     size_t entries = static_cast<size_t>(std::max(precision, 0)) + 1;
     caches.precision = precision;
-    caches.easeBackInArray.assign(entries, -1);
-    caches.easeBackOutArray.assign(entries, -1);
-    caches.easeBackInOutArray.assign(entries, -1);
+    caches.back_in.assign(entries, -1);
+    caches.back_out.assign(entries, -1);
+    caches.back_in_out.assign(entries, -1);
 }
 
 void Ctrl_tween::free_all() {
-    tweenList.clear();
+    tween_list.clear();
     m_slots.clear();
 }
 
@@ -106,14 +103,14 @@ TweenHandle Ctrl_tween::add(TweenRecord rec) {
     if (free_slot == m_slots.end()) m_slots.emplace_back();
     TweenHandle handle{slot, rec.id};
     m_slots[static_cast<size_t>(slot)] = std::move(rec);
-    tweenList.push_back(slot);
+    tween_list.push_back(slot);
     return handle;
 }
 
 void Ctrl_tween::on_step() {
     // Clean-up: finished or cancelled tweens, and those whose instance is gone
     // (deactivated counts as gone: its tweens are dropped, not paused).
-    std::erase_if(tweenList, [this](int slot) {
+    std::erase_if(tween_list, [this](int slot) {
         TweenRecord& r = *m_slots[static_cast<size_t>(slot)];
         if (!r.dead && rt::find(r.object)) return false;
         m_slots[static_cast<size_t>(slot)].reset();
@@ -122,8 +119,8 @@ void Ctrl_tween::on_step() {
 
     // Advance. Records created by an end action are appended and advanced in this pass too.
     set_back_ease_caches(precision > 0 ? &caches : nullptr);
-    for (size_t i = 0; i < tweenList.size(); ++i) {
-        int slot = tweenList[i];
+    for (size_t i = 0; i < tween_list.size(); ++i) {
+        int slot = tween_list[i];
         TweenRecord* current = live(slot);
         rt::Instance* inst = current ? rt::find(current->object) : nullptr;
         if (!inst) continue;
@@ -135,44 +132,44 @@ void Ctrl_tween::on_step() {
         if (!r || !(r->timer >= r->duration)) continue;
         if (r->reverse) {
             r->timer -= r->duration;
-            std::swap(r->oldvalue, r->newvalue);
+            std::swap(r->old_value, r->new_value);
             std::swap(r->easing, *r->reverse);
         } else if (r->repeat) {
             r->timer -= r->duration;
         } else {
             r->dead = true;
             // End actions may create or free tweens: work from copies.
-            std::optional<rt::Event> event = other_event(r->ev_numb);
-            std::optional<rt::Id> ev_inst = r->ev_inst;
-            std::optional<rt::KindId> ev_kind = r->ev_kind;
+            std::optional<rt::Event> event = end_event(r->end_event);
+            std::optional<rt::Id> event_instance = r->event_instance;
+            std::optional<rt::KindId> event_kind = r->event_kind;
             TweenCallback callback = r->callback;
-            double data = r->callbackData;
-            if (event && ev_inst) {
-                if (rt::Instance* target = rt::find(*ev_inst)) rt::perform(*target, *event);
-            } else if (event && ev_kind) {
-                rt::world().each(*ev_kind, [&](rt::Instance& target) { rt::perform(target, *event); });
+            double data = r->callback_data;
+            if (event && event_instance) {
+                if (rt::Instance* target = rt::find(*event_instance)) rt::perform(*target, *event);
+            } else if (event && event_kind) {
+                rt::world().each(*event_kind, [&](rt::Instance& target) { rt::perform(target, *event); });
             }
             if (callback) callback(data);
         }
-        if (i >= tweenList.size()) break;
+        if (i >= tween_list.size()) break;
     }
     set_back_ease_caches(nullptr);
 }
 
-TweenHandle tween_create(rt::Instance& instance, int type, double oldvalue, double newvalue,
+TweenHandle tween_create(rt::Instance& instance, TweenType type, double old_value, double new_value,
                          double milliseconds, Easing easing) {
     Ctrl_tween* ctrl = runner();
     if (!ctrl) return k_no_tween;
     TweenRecord rec;
-    rec.id = ctrl->tweenId;
+    rec.id = ctrl->tween_id;
     rec.object = instance.id();
     rec.type = type;
-    rec.oldvalue = oldvalue;
-    rec.newvalue = newvalue;
+    rec.old_value = old_value;
+    rec.new_value = new_value;
     rec.duration = milliseconds / 1000 * rt::room_speed();
     rec.easing = easing ? easing : EaseLinear;
     TweenHandle handle = ctrl->add(std::move(rec));
-    ctrl->tweenId += 1;
+    ctrl->tween_id += 1;
     // A zero or negative length has no steps to take: the end value holds at once
     // (the runner still ends the record next step, with its end actions).
     if (TweenRecord* r = ctrl->record(handle); r && !(r->duration > 0)) apply(*r, instance, 0);
@@ -214,30 +211,30 @@ void tween_add_repeat(TweenHandle handle) {
 void tween_add_callback(TweenHandle handle, TweenCallback callback, double data) {
     if (TweenRecord* r = named(handle)) {
         r->callback = std::move(callback);
-        r->callbackData = data;
+        r->callback_data = data;
     }
 }
 
 void tween_add_userevent(TweenHandle handle, rt::Id instance, int event_number) {
     if (TweenRecord* r = named(handle)) {
-        r->ev_inst = instance;
-        r->ev_kind.reset();
-        r->ev_numb = event_number;
+        r->event_instance = instance;
+        r->event_kind.reset();
+        r->end_event = event_number;
     }
 }
 
 void tween_add_userevent_kind(TweenHandle handle, rt::KindId kind, int event_number) {
     if (TweenRecord* r = named(handle)) {
-        r->ev_kind = kind;
-        r->ev_inst.reset();
-        r->ev_numb = event_number;
+        r->event_kind = kind;
+        r->event_instance.reset();
+        r->end_event = event_number;
     }
 }
 
 void tween_monitor(TweenHandle handle, TweenMonitor monitor, double data) {
     if (TweenRecord* r = named(handle)) {
         r->monitor = std::move(monitor);
-        r->mon_dat = data;
+        r->monitor_data = data;
     }
 }
 
@@ -246,7 +243,7 @@ void tween_init(int precision) {
     Ctrl_tween* ctrl = rt::create<Ctrl_tween>(0, 0);
     if (!ctrl) return;
     ctrl->precision = precision;
-    rt::perform(*ctrl, rt::user_event(0));
+    rt::perform(*ctrl, rt::user_event(k_cache_setup_event));
 }
 
 void tween_free() {

@@ -31,6 +31,12 @@ enum TweenType : int {
     tween_alpha = 7, tween_scale = 8,
 };
 
+// Events a tween may perform at its end (tween_add_userevent), by number.
+inline constexpr int k_tween_event_room_start = 4;
+inline constexpr int k_tween_event_room_end = 5;
+inline constexpr int k_tween_event_animation_end = 7;
+inline constexpr int k_tween_event_user_first = 10;  // + n: user event n (0..15)
+
 struct TweenRecord;
 using TweenCallback = std::function<void(double data)>;
 using TweenMonitor = std::function<void(double value, double data, TweenRecord& record)>;
@@ -38,29 +44,29 @@ using TweenMonitor = std::function<void(double value, double data, TweenRecord& 
 struct TweenRecord {
     int id = 0;                  // serial: the runner's counter at creation
     rt::Id object = rt::noone;   // the instance whose property moves
-    int type = 0;
-    double oldvalue = 0, newvalue = 0;
+    TweenType type = tween_x;
+    double old_value = 0, new_value = 0;
     double duration = 0;         // steps, not rounded
     double timer = 0;            // steps elapsed
     Easing easing = EaseLinear;
     bool dead = false;
-    // Added later; absent until set.
-    std::optional<Easing> reverse;        // present: back and forth for ever
-    bool repeat = false;                  // restart from the start value at each end
+    // Set by the tween_add_* functions and tween_monitor; absent until set.
+    std::optional<Easing> reverse;            // present: back and forth for ever
+    bool repeat = false;                      // restart from the start value at each end
     TweenCallback callback;
-    double callbackData = 0;
-    std::optional<rt::Id> ev_inst;        // instance given an event at the end
-    std::optional<rt::KindId> ev_kind;    // or every instance of a kind
-    int ev_numb = 0;                      // 10..25: user events 0..15
+    double callback_data = 0;
+    std::optional<rt::Id> event_instance;     // instance given an event at the end
+    std::optional<rt::KindId> event_kind;     // or every instance of a kind
+    int end_event = 0;                        // a k_tween_event_* number; others perform nothing
     TweenMonitor monitor;
-    double mon_dat = 0;
+    double monitor_data = 0;
 };
 
 class Ctrl_tween final : public rt::Instance {
 public:
     // Slots of live records in creation order.
-    std::vector<int> tweenList;
-    int tweenId = 0;
+    std::vector<int> tween_list;
+    int tween_id = 0;            // serial of the next tween; 0 again at every room end
     int precision = 0;
     BackEaseCaches caches;
 
@@ -81,7 +87,7 @@ private:
 };
 
 // Start a tween of `instance`'s property; the empty handle with no active runner.
-TweenHandle tween_create(rt::Instance& instance, int type, double oldvalue, double newvalue,
+TweenHandle tween_create(rt::Instance& instance, TweenType type, double old_value, double new_value,
                          double milliseconds, Easing easing);
 // Stop it; the property keeps the value last applied.
 void tween_cancel(TweenHandle handle);
@@ -97,10 +103,10 @@ void tween_add_reverse(TweenHandle handle, Easing easing);
 void tween_add_repeat(TweenHandle handle);
 // Call `callback(data)` when the tween ends.
 void tween_add_callback(TweenHandle handle, TweenCallback callback, double data);
-// Perform event number `event_number` (10..25: user events 0..15) on an instance / every instance of a kind at the end.
+// Perform event `event_number` (a k_tween_event_* number) on an instance / every instance of a kind at the end.
 void tween_add_userevent(TweenHandle handle, rt::Id instance, int event_number);
 void tween_add_userevent_kind(TweenHandle handle, rt::KindId kind, int event_number);
-// For type 5: call `monitor(value, data, record)` every step.
+// For tween_monitor_only: call `monitor(value, data, record)` every step.
 void tween_monitor(TweenHandle handle, TweenMonitor monitor, double data);
 // Create a runner with Back-easing caches of `precision` steps, unless one exists.
 void tween_init(int precision);

@@ -186,13 +186,13 @@ double EaseElasticInOut(double b, double c, double t, double d) {
 }
 
 double EaseBackIn(double b, double c, double t, double d) {
-    return back_curve(k_back_in, &BackEaseCaches::easeBackInArray, b, c, t, d);
+    return back_curve(k_back_in, &BackEaseCaches::back_in, b, c, t, d);
 }
 double EaseBackOut(double b, double c, double t, double d) {
-    return back_curve(k_back_out, &BackEaseCaches::easeBackOutArray, b, c, t, d);
+    return back_curve(k_back_out, &BackEaseCaches::back_out, b, c, t, d);
 }
 double EaseBackInOut(double b, double c, double t, double d) {
-    return back_curve(k_back_in_out, &BackEaseCaches::easeBackInOutArray, b, c, t, d);
+    return back_curve(k_back_in_out, &BackEaseCaches::back_in_out, b, c, t, d);
 }
 
 const std::array<EasingMember, 31> k_easing_family{{

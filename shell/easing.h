@@ -71,7 +71,7 @@ double spline(double x, double x1, double y1, double x2, double y2);
 // The Back caches, owned by the tween runner: precision + 1 entries each, -1 empty.
 struct BackEaseCaches {
     int precision = 0;
-    std::vector<double> easeBackInArray, easeBackOutArray, easeBackInOutArray;
+    std::vector<double> back_in, back_out, back_in_out;
 };
 // The caches the Back members use from now on (nullptr: evaluate directly).
 void set_back_ease_caches(BackEaseCaches* caches);

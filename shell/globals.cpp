@@ -18,8 +18,6 @@ void reset_game_globals(bool mobile) {
     global::pausa = false;
     global::coins = 0;
     global::global_player = 1;
-    global::hideAds = false;
-    global::hdgraphics = false;
     global::particles = -1;
     global::partTypeConfetti = -1;
     global::partTypeMoreConfetti = -1;

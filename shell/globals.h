@@ -21,7 +21,7 @@ inline bool gamepad = false;              // true while a gamepad is connected
 inline int pad = -1;                      // gamepad slot in use, -1 none
 inline bool revive_double_coins = false;  // never changed: double coins and the revive video stay off
 inline bool interstitial_loaded = false;  // never set: the end screens' interstitials stay off
-inline bool rewarded_loaded = false;      // read only by the inert ad controller
+inline bool rewarded_loaded = false;      // read only by the ad controller, which nothing runs
 inline bool external_links = false;       // never changed: game-service and social buttons remove themselves
 
 // The text table's column (0 English, 1 Spanish, 2 Norwegian, 3 French).
@@ -31,8 +31,6 @@ inline int& language = game_language();
 inline bool pausa = false;                // true while a pause menu or dialog holds the room
 inline int coins = 0;                     // the level's coins
 inline int global_player = 1;             // the shop's hero, from "global player"
-inline bool hideAds = false;              // set by a dormant script, never read
-inline bool hdgraphics = false;           // set by the level rooms, never read
 
 // Confetti, made at each level start by the level controller (-1: none).
 inline int particles = -1;

@@ -12,7 +12,7 @@ public:
     std::string text;        // text 52, in the language of the title's creation
     double alpha = 0;        // pulse value, 0..1.5 (opaque from 1)
     int alpha_change = 0;    // 0 rising, 1 falling
-    bool destroy_flag = false;  // `destroy`: fade out and remove (nothing sets it); destroy() is the removal call
+    bool destroy_flag = false;  // true: fade out, then remove itself (nothing sets it)
 
     void on_create() override;
     void on_step() override;

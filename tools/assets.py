@@ -226,8 +226,8 @@ def build_sprites(args):
         if re.match(r"^atlas\d+\.png$", n) and n not in pages:
             os.remove(os.path.join(args.out, n))
 
-    for spec in args.export or []:
-        name, _, file = spec.partition("=")
+    for export in args.export or []:
+        name, _, file = export.partition("=")
         if name not in rasters:
             raise AssetError("--export: no sprite %s" % name)
         if len(rasters[name]) != 1:

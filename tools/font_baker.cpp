@@ -97,11 +97,11 @@ int run(int argc, char** argv) {
     std::vector<tools::PackRect> rects;
     std::vector<std::string> files(config.at("fonts").size());
     for (size_t fi = 0; fi < config.at("fonts").size(); ++fi) {
-        const json& spec = config["fonts"][fi];
+        const json& font_config = config["fonts"][fi];
         BakedFont font;
-        font.name = spec.at("name").get<std::string>();
-        font.size = spec.at("size").get<int>();
-        const std::string path = root + "/" + spec.at("file").get<std::string>();
+        font.name = font_config.at("name").get<std::string>();
+        font.size = font_config.at("size").get<int>();
+        const std::string path = root + "/" + font_config.at("file").get<std::string>();
         if (!tools::read_file(path, files[fi])) return fail(font.name + ": cannot read " + path);
         const auto* data = reinterpret_cast<const unsigned char*>(files[fi].data());
         stbtt_fontinfo info;
@@ -112,7 +112,7 @@ int run(int argc, char** argv) {
         stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
         // A whole-pixel baseline keeps every glyph on the pixel grid at scale 1.
         font.ascent = std::round(ascent * scale);
-        font.line_height = std::round((ascent - descent + gap) * scale * spec.value("line_spacing", 1.0));
+        font.line_height = std::round((ascent - descent + gap) * scale * font_config.value("line_spacing", 1.0));
 
         for (uint32_t cp : charset) {
             int index = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));

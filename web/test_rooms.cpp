@@ -20,7 +20,7 @@ constexpr int k_key_sound = 'M';
 constexpr int k_key_url = 'U';
 constexpr int k_key_voice_cap = 'K';
 constexpr int k_key_pitch = 'H';
-constexpr int k_voice_cap = 32;  // the web backend's
+constexpr int k_voice_cap = rt::Audio::k_voice_cap;
 constexpr double k_probe_speed = 4;
 // Overlay rectangle of the virtual key.
 constexpr double k_vkey_x = 1000, k_vkey_y = 520, k_vkey_w = 160, k_vkey_h = 160;

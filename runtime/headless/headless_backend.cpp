@@ -200,27 +200,28 @@ void HeadlessBackend::drop_finished_voices() {
     });
 }
 
-int HeadlessBackend::play_sound(int sound, bool loop, int priority) {
-    if (!slot(sound)) return -1;
-    Voice v{m_next_voice++, sound, loop, priority, m_now};
-    m_voices.push_back(v);
-    m_sound_calls.push_back({SoundCall::Kind::play, sound, v.id, priority, loop, 0});
-    return v.id;
+bool HeadlessBackend::start_voice(int voice, int sound, bool loop, int priority) {
+    if (!slot(sound)) return false;
+    m_voices.push_back({voice, sound, loop, priority, m_now});
+    m_sound_calls.push_back({SoundCall::Kind::play, sound, voice, priority, loop, 0});
+    return true;
 }
 
-void HeadlessBackend::stop_sound(int sound) {
-    std::erase_if(m_voices, [&](const Voice& v) { return v.sound == sound; });
-    m_sound_calls.push_back({SoundCall::Kind::stop, sound, -1, 0, false, 0});
+void HeadlessBackend::stop_voice(int voice) {
+    auto it = std::find_if(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.id == voice; });
+    const int sound = it != m_voices.end() ? it->sound : -1;
+    if (it != m_voices.end()) m_voices.erase(it);
+    m_sound_calls.push_back({SoundCall::Kind::stop, sound, voice, 0, false, 0});
 }
 
-void HeadlessBackend::stop_all_sounds() {
+void HeadlessBackend::stop_all_voices() {
     m_voices.clear();
     m_sound_calls.push_back({SoundCall::Kind::stop_all, -1, -1, 0, false, 0});
 }
 
-bool HeadlessBackend::is_sound_playing(int sound) {
+bool HeadlessBackend::voice_playing(int voice) {
     drop_finished_voices();
-    return std::any_of(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.sound == sound; });
+    return std::any_of(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.id == voice; });
 }
 
 std::vector<HeadlessBackend::Voice> HeadlessBackend::voices() {

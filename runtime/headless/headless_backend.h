@@ -19,6 +19,7 @@ namespace rt {
 class HeadlessBackend final : public Backend {
 public:
     // ---- Records
+    // One audio call: a voice started (play) or stopped (stop), every voice stopped, a gain or pitch set.
     struct SoundCall {
         enum class Kind : uint8_t { play, stop, stop_all, gain, pitch, master_gain };
         Kind kind = Kind::play;
@@ -142,10 +143,10 @@ public:
     void poll_input(std::vector<InputEvent>& out, PadState pads[4]) override;
     void present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands) override;
     void register_sound(int sound, const SoundDef& def) override;
-    int play_sound(int sound, bool loop, int priority) override;
-    void stop_sound(int sound) override;
-    void stop_all_sounds() override;
-    bool is_sound_playing(int sound) override;
+    bool start_voice(int voice, int sound, bool loop, int priority) override;
+    void stop_voice(int voice) override;
+    void stop_all_voices() override;
+    bool voice_playing(int voice) override;
     void set_sound_gain(int sound, double gain) override;
     void set_sound_pitch(int sound, double pitch) override;
     void set_master_gain(double gain) override;
@@ -194,7 +195,6 @@ private:
     std::vector<SoundSlot> m_sounds;
     std::vector<Voice> m_voices;
     std::vector<SoundCall> m_sound_calls;
-    int m_next_voice = 1;
     double m_master_gain = 1;
 
     std::vector<PageDefinition> m_page_defs;

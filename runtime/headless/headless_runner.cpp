@@ -34,12 +34,6 @@ timeline actions (FRAME counts from 0; the event reaches the game in that frame)
 
 namespace {
 
-struct TimelineEvent {
-    int frame = 0;
-    std::vector<std::string> words;
-    int line = 0;
-};
-
 bool parse_event(const std::string& text, int line, std::vector<TimelineEvent>& out, std::string& error) {
     std::istringstream in(text);
     TimelineEvent e;
@@ -75,7 +69,9 @@ double num(const TimelineEvent& e, size_t i) {
     return v;
 }
 
-void apply(HeadlessBackend& b, const TimelineEvent& e) {
+}  // namespace
+
+void apply_timeline_event(HeadlessBackend& b, const TimelineEvent& e) {
     const std::string& a = e.words[0];
     auto i = [&](size_t n) { return static_cast<int>(num(e, n)); };
     auto button = [&] { return e.words.size() > 3 && e.words[3] == "right" ? 1 : 0; };
@@ -96,6 +92,8 @@ void apply(HeadlessBackend& b, const TimelineEvent& e) {
     else throw std::runtime_error("unknown action " + a);
 }
 
+namespace {
+
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
     std::string part;
@@ -106,6 +104,19 @@ std::vector<std::string> split(const std::string& s, char sep) {
 }
 
 }  // namespace
+
+bool parse_timeline(std::istream& in, std::vector<TimelineEvent>& out, std::string& error) {
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (!parse_event(line, n, out, error)) return false;
+    }
+    return true;
+}
 
 int run_headless(const std::vector<std::string>& args, const RunnerSetup& setup, std::ostream& out,
                  std::ostream& err) {
@@ -146,15 +157,7 @@ int run_headless(const std::vector<std::string>& args, const RunnerSetup& setup,
                 const std::string& path = value();
                 std::ifstream in(path);
                 if (!in) throw std::runtime_error("cannot read " + path);
-                std::string line;
-                int n = 0;
-                while (std::getline(in, line)) {
-                    ++n;
-                    size_t hash = line.find('#');
-                    if (hash != std::string::npos) line.erase(hash);
-                    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-                    if (!parse_event(line, n, timeline, error)) throw std::runtime_error(path + ": " + error);
-                }
+                if (!parse_timeline(in, timeline, error)) throw std::runtime_error(path + ": " + error);
             } else {
                 err << "unknown option " << arg << "\n" << k_runner_usage;
                 return 2;
@@ -187,7 +190,7 @@ int run_headless(const std::vector<std::string>& args, const RunnerSetup& setup,
         auto [lo, hi] = by_frame.equal_range(f);
         for (auto it = lo; it != hi; ++it) {
             try {
-                apply(backend, *it->second);
+                apply_timeline_event(backend, *it->second);
             } catch (const std::exception& e) {
                 err << "timeline line " << it->second->line << ": " << e.what() << "\n";
                 return 2;

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace rt {
 
+class HeadlessBackend;
 class Runtime;
 
 extern const char* const k_runner_usage;
@@ -20,6 +22,19 @@ struct RunnerSetup {
     std::function<void(Runtime&)> register_game;
     std::vector<std::string> asset_dirs;  // searched after any --assets directories
 };
+
+// One event of an input timeline: its frame, its action and arguments, its line.
+struct TimelineEvent {
+    int frame = 0;
+    std::vector<std::string> words;
+    int line = 0;
+};
+
+// Reads a timeline in the --input format (`FRAME ACTION ARGS` a line, `#` starts
+// a comment; key_tap becomes its down and up) onto `out`; false and `error` on a bad line.
+bool parse_timeline(std::istream& in, std::vector<TimelineEvent>& out, std::string& error);
+// Hands the event to the backend's input; throws std::runtime_error for a bad action or argument.
+void apply_timeline_event(HeadlessBackend& backend, const TimelineEvent& event);
 
 // Runs the options in `args` (without the program name). Exit status: 0 after the run,
 // 1 when the start room does not exist, 2 for bad options or a bad timeline line.

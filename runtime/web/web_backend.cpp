@@ -15,8 +15,6 @@ namespace rt {
 namespace {
 
 constexpr int k_sample_rate = 44100;
-// Voices at once; past it the lowest priority (the oldest among equals) gives way.
-constexpr size_t k_voice_cap = 32;
 constexpr int k_max_events = 256;
 // Sound synthesis shares the frame with the game: on a phone a frame has ~16 ms and
 // the game and the browser need most of it, so whatever the caller offers, a frame
@@ -259,37 +257,19 @@ bool WebBackend::finished(const Voice& v, double now) const {
     return v.position_s + (now - v.since_ms) / 1000.0 * v.rate >= length;
 }
 
-void WebBackend::drop_finished() {
-    double now = emscripten_get_now();
-    std::erase_if(m_voices, [&](const Voice& v) { return finished(v, now); });
-}
-
-void WebBackend::stop_voice(size_t i) {
-    web_audio_stop(m_voices[i].id);
-    m_voices.erase(m_voices.begin() + std::ptrdiff_t(i));
-}
-
-int WebBackend::play_sound(int index, bool loop, int priority) {
+// rt::Audio has made room for the voice; the priority is its business.
+bool WebBackend::start_voice(int voice, int index, bool loop, int priority) {
     Sound* s = sound(index);
-    if (!s || s->failed || (!s->made && !pending(*s))) return -1;
+    if (!s || s->failed || (!s->made && !pending(*s))) return false;
     bool ready = s->made;
     if (!ready && !loop) {
-        if (s->def.duration > k_make_at_once_s) return -1;
+        if (s->def.duration > k_make_at_once_s) return false;
         ready = make_pcm(index, SIZE_MAX);
-        if (!ready) return -1;
-    }
-    drop_finished();
-    if (m_voices.size() >= k_voice_cap) {
-        size_t lowest = 0;
-        for (size_t i = 1; i < m_voices.size(); ++i)
-            if (m_voices[i].priority < m_voices[lowest].priority) lowest = i;
-        if (m_voices[lowest].priority > priority) return -1;  // everything playing matters more
-        stop_voice(lowest);
+        if (!ready) return false;
     }
     Voice v;
-    v.id = m_next_voice++;
+    v.id = voice;
     v.sound = index;
-    v.priority = priority;
     v.loop = loop;
     v.since_ms = emscripten_get_now();
     v.rate = s->pitch;
@@ -297,21 +277,29 @@ int WebBackend::play_sound(int index, bool loop, int priority) {
     m_voices.push_back(v);
     // A loop asked for before its sound is made waits for it (see sound_made), and is made next.
     if (ready) web_audio_start(v.id, index, loop ? 1 : 0, v.rate);
-    return v.id;
+    return true;
 }
 
-void WebBackend::stop_sound(int index) {
-    for (size_t i = m_voices.size(); i-- > 0;)
-        if (m_voices[i].sound == index) stop_voice(i);
+void WebBackend::stop_voice(int voice) {
+    auto it = std::find_if(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.id == voice; });
+    if (it == m_voices.end()) return;
+    web_audio_stop(voice);
+    m_voices.erase(it);
 }
 
-void WebBackend::stop_all_sounds() {
-    while (!m_voices.empty()) stop_voice(m_voices.size() - 1);
+void WebBackend::stop_all_voices() {
+    while (!m_voices.empty()) {
+        web_audio_stop(m_voices.back().id);
+        m_voices.pop_back();
+    }
 }
 
-bool WebBackend::is_sound_playing(int index) {
-    drop_finished();
-    return std::any_of(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.sound == index; });
+bool WebBackend::voice_playing(int voice) {
+    auto it = std::find_if(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.id == voice; });
+    if (it == m_voices.end()) return false;
+    if (!finished(*it, emscripten_get_now())) return true;
+    m_voices.erase(it);
+    return false;
 }
 
 void WebBackend::set_sound_gain(int index, double gain) {

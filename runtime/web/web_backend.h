@@ -55,10 +55,10 @@ public:
     void poll_input(std::vector<InputEvent>& out, PadState pads[4]) override;
     void present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands) override;
     void register_sound(int sound, const SoundDef& def) override;
-    int play_sound(int sound, bool loop, int priority) override;
-    void stop_sound(int sound) override;
-    void stop_all_sounds() override;
-    bool is_sound_playing(int sound) override;
+    bool start_voice(int voice, int sound, bool loop, int priority) override;
+    void stop_voice(int voice) override;
+    void stop_all_voices() override;
+    bool voice_playing(int voice) override;
     void set_sound_gain(int sound, double gain) override;
     void set_sound_pitch(int sound, double pitch) override;
     void set_master_gain(double gain) override;
@@ -74,7 +74,7 @@ private:
     // A voice's place in its sound is tracked here, so that "is it playing"
     // answers the same whether or not the browser lets us make sound yet.
     struct Voice {
-        int id = 0, sound = -1, priority = 0;
+        int id = 0, sound = -1;
         bool loop = false;
         double position_s = 0;  // buffer seconds played up to `since_ms`
         double since_ms = 0;
@@ -99,8 +99,6 @@ private:
     bool make_pcm(int index, size_t work);
     void sound_made(int index);
     bool finished(const Voice& v, double now) const;
-    void drop_finished();
-    void stop_voice(size_t i);
 
     AssetPack m_pack;
     WebRenderer m_renderer;
@@ -111,7 +109,6 @@ private:
 
     std::vector<Sound> m_sounds;
     std::vector<Voice> m_voices;
-    int m_next_voice = 1;
 };
 
 }  // namespace rt

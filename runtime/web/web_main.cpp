@@ -18,7 +18,7 @@
 #include <string>
 
 #include "runtime/check.h"
-#include "runtime/runtime.h"
+#include "runtime/runtime_internal.h"
 #include "runtime/web/state_query.h"
 #include "runtime/web/web_backend.h"
 
@@ -63,7 +63,7 @@ EM_BOOL on_animation_frame(double time, void*) {
     App& app = *g_app;
     if (!app.backend->ready()) return EM_TRUE;
     auto canvas = app.backend->canvas_rect();
-    app.runtime->note_canvas(canvas.width, canvas.height, canvas.left, canvas.top);
+    rt::RuntimeInternal::note_canvas(*app.runtime, canvas.width, canvas.height, canvas.left, canvas.top);
     if (!app.started) {
         app.started = true;
         app.last_time = time;
@@ -153,7 +153,7 @@ EMSCRIPTEN_KEEPALIVE double brixo_step(int n) {
     if (!g_app || !g_app->manual || !g_app->started) return -1;
     App& app = *g_app;
     auto canvas = app.backend->canvas_rect();
-    app.runtime->note_canvas(canvas.width, canvas.height, canvas.left, canvas.top);
+    rt::RuntimeInternal::note_canvas(*app.runtime, canvas.width, canvas.height, canvas.left, canvas.top);
     n = std::clamp(n, 1, k_max_manual_steps);
     double begin = emscripten_get_now();
     for (int i = 0; i < n; ++i) app.runtime->step();

@@ -4,39 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/game.h"
-#include "runtime/headless/headless_backend.h"
 #include "runtime/headless/headless_runner.h"
 #include "runtime/kind_slot.h"
 #include "runtime/room_loader.h"
-#include "runtime/runtime.h"
+#include "tests/support/game_rig.h"
 
 namespace {
 
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::read_file;
 
 struct Game : ::testing::Test {
-    rt::HeadlessBackend backend;
-    std::unique_ptr<rt::Runtime> runtime;
+    GameRig rig;
     void SetUp() override {
-        backend.add_asset_dir(std::string(BRIXO_ASSET_OUT_DIR));
-        backend.add_asset_dir(std::string(BRIXO_SOURCE_DIR) + "/assets");
-        runtime = std::make_unique<rt::Runtime>(backend);
-        runtime->load_assets();
-        brixo_register(*runtime);
-        ASSERT_GT(runtime->kinds().count(), 0) << "the game registered no kinds";
+        rig.runtime->load_assets();
+        ASSERT_GT(rig.runtime->kinds().count(), 0) << "the game registered no kinds";
     }
     static std::vector<std::filesystem::path> room_files() {
         std::vector<std::filesystem::path> files;
@@ -50,7 +37,8 @@ TEST_F(Game, EveryRoomInTheAssetsLoadsCleanly) {
     const auto files = room_files();
     ASSERT_FALSE(files.empty());
     for (const auto& path : files) {
-        rt::RoomLoadResult r = rt::load_room(path.stem().string(), read_file(path), runtime->kinds(), runtime->sprites());
+        rt::RoomLoadResult r =
+            rt::load_room(path.stem().string(), read_file(path), rig.runtime->kinds(), rig.runtime->sprites());
         for (const auto& e : r.errors) ADD_FAILURE() << e.text();
     }
 }
@@ -78,26 +66,47 @@ TEST_F(Game, EveryKindARoomNamesIsRegistered) {
         for (const auto& p : map.value("properties", nlohmann::json::array()))
             if (p.value("name", "") == "view_follow") named.emplace_back(0, p.value("value", ""));
         for (const auto& [id, kind] : named)
-            EXPECT_GE(runtime->kinds().find(kind), 0)
+            EXPECT_GE(rig.runtime->kinds().find(kind), 0)
                 << path.filename().string() << ": object " << id << " names \"" << kind << "\"";
     }
 }
 
 TEST_F(Game, EveryKindSlotIsBoundToARegisteredKind) {
     // Stops the test program with the slot's role when one is not.
-    rt::check_kind_slots(runtime->kinds());
+    rt::check_kind_slots(rig.runtime->kinds());
 }
 
 TEST(GameRunner, TheGameRunsFromItsFirstRoom) {
     rt::RunnerSetup setup;
     setup.register_game = brixo_register;
-    setup.asset_dirs = {BRIXO_ASSET_OUT_DIR, std::string(BRIXO_SOURCE_DIR) + "/assets"};
+    setup.asset_dirs = game_asset_dirs();
     std::ostringstream out, err;
     ASSERT_EQ(rt::run_headless({"--frames", "120"}, setup, out, err), 0) << err.str();
     nlohmann::json s = nlohmann::json::parse(out.str(), nullptr, false);
     ASSERT_FALSE(s.is_discarded());
     EXPECT_FALSE(s["room"].get<std::string>().empty());
     EXPECT_FALSE(s["instances"].empty());
+}
+
+// The playthroughs' timeline file is the runner's own input: fed to it, the hero reaches the flag.
+TEST(GameRunner, PlaysTheTutorialTimelineToTheFlag) {
+    rt::RunnerSetup setup;
+    setup.register_game = brixo_register;
+    setup.asset_dirs = game_asset_dirs();
+    std::ostringstream out, err;
+    const std::vector<std::string> args{"--room", "hd_tutorial", "--frames", "1700", "--input",
+                                        BRIXO_SOURCE_DIR "/tests/fixtures/hd_tutorial_run.txt"};
+    ASSERT_EQ(rt::run_headless(args, setup, out, err), 0) << err.str();
+    nlohmann::json s = nlohmann::json::parse(out.str(), nullptr, false);
+    ASSERT_FALSE(s.is_discarded());
+    EXPECT_EQ(s["room"], "hd_tutorial");
+    int heroes = 0, flags_up = 0;
+    for (const auto& i : s["instances"]) {
+        heroes += i["kind"] == "player";
+        flags_up += i["kind"] == "goal" && i["frame"] == 5;
+    }
+    EXPECT_EQ(heroes, 1) << "the hero died on the way";
+    EXPECT_EQ(flags_up, 1) << "the hero never raised the flag";
 }
 
 }  // namespace

@@ -4,31 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime/sprites.h"
 #include "runtime/text.h"
+#include "tests/support/read_file.h"
 
 namespace {
 
 const std::string k_out = BRIXO_ASSET_OUT_DIR;
 
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::read_file;
 
 struct Size { int w = 0, h = 0; };
 
 Size png_size(const std::string& path) {
-    std::string head = read(path).substr(0, 24);
+    std::string head = read_file(path).substr(0, 24);
     if (head.size() < 24 || head.compare(1, 3, "PNG") != 0) return {};
     auto be = [&](size_t at) {
         return static_cast<int>(static_cast<uint8_t>(head[at]) << 24 | static_cast<uint8_t>(head[at + 1]) << 16 |
@@ -38,7 +32,7 @@ Size png_size(const std::string& path) {
 }
 
 TEST(AssetBuild, SpriteTableLoadsAndRectsLieOnTheirPages) {
-    const std::string text = read(k_out + "/sprites.json");
+    const std::string text = read_file(k_out + "/sprites.json");
     ASSERT_FALSE(text.empty()) << "brixo_assets has not run";
     rt::Sprites sprites;
     std::string error;
@@ -73,7 +67,7 @@ TEST(AssetBuild, SpriteTableLoadsAndRectsLieOnTheirPages) {
 
 TEST(AssetBuild, BaseArtKeepsItsShape) {
     rt::Sprites sprites;
-    ASSERT_TRUE(sprites.load(read(k_out + "/sprites.json")));
+    ASSERT_TRUE(sprites.load(read_file(k_out + "/sprites.json")));
     struct Case { const char* name; int w, h, frames; double xo, yo; };
     for (Case c : {Case{"spr_ground", 64, 64, 1, 0, 0}, Case{"spr_coin", 64, 64, 6, 32, 32},
                    Case{"spr_loading", 100, 100, 12, 0, 0}, Case{"spr_logo", 760, 300, 1, 380, 150}}) {
@@ -96,7 +90,7 @@ TEST(AssetBuild, BaseArtKeepsItsShape) {
 }
 
 TEST(AssetBuild, FontsCoverEveryLanguage) {
-    const std::string text = read(k_out + "/fonts.json");
+    const std::string text = read_file(k_out + "/fonts.json");
     rt::Fonts fonts;
     std::string error;
     ASSERT_TRUE(fonts.load(text, &error)) << error;

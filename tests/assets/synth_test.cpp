@@ -4,29 +4,23 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime/synth.h"
+#include "tests/support/read_file.h"
 
 namespace {
 
 constexpr int k_rate = 44100;
 constexpr double k_frame = 1.0 / 60.0;
 
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::read_file;
 
 nlohmann::json game_sounds() {
-    auto doc = nlohmann::json::parse(read(std::string(BRIXO_SOURCE_DIR) + "/assets/sounds/sounds.json"), nullptr, false);
+    auto doc = nlohmann::json::parse(read_file(BRIXO_SOURCE_DIR "/assets/sounds/sounds.json"), nullptr, false);
     EXPECT_FALSE(doc.is_discarded());
     return doc;
 }

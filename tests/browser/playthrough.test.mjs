@@ -1,28 +1,50 @@
 // A new player's first minutes in the browser: the real game from its boot room
 // on a fresh save, a key on the title, then the first tutorial played to its flag
-// with real key events. The page steps only when told (manual mode), so the held
-// keys land on the same frames as in the headless playthrough
-// (tests/core/tutorial_playthrough_test.cpp) whatever the machine's speed.
+// with real key events. The page steps only when told (manual mode), so the keys
+// land on the same frames as in the headless playthrough
+// (tests/core/tutorial_playthrough_test.cpp) whatever the machine's speed: both
+// play the one timeline in tests/fixtures/hd_tutorial_run.txt.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { canvasBox, screenshot, state, useBrowser, waitForState } from './harness.mjs';
 
-// Keys held from frame `from` up to (not including) frame `to`, counted from the
-// tutorial's first step: the headless playthrough's timeline, unchanged.
-const k_timeline = [
-  { from: 0, to: 636, key: 'ArrowRight' },
-  { from: 281, to: 306, key: 'Space' },       // the wall after the jump hint
-  { from: 328, to: 353, key: 'Space' },       // first gap
-  { from: 522, to: 547, key: 'Space' },       // second gap
-  { from: 878, to: 896, key: 'ArrowRight' },  // onto the platform when it is back at the near edge
-  { from: 1093, to: 1700, key: 'ArrowRight' }, // off it at the far edge, on to the goal
-];
+const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures/hd_tutorial_run.txt');
 const k_level_frames = 1700;
 const k_screenshot_frame = 450;   // mid-level: past the first blocks, the HUD up
 const k_flag_top_frame = 5;       // the goal's last frame: the flag is up
 const k_title_limit = 600;        // steps the boot and the title may take at most
 
 const env = useBrowser();
+
+// The page's key names for the game's key codes (the runner's timelines name keys by code).
+const k_key_names = { 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown', 13: 'Enter', 32: 'Space' };
+function keyName(code) {
+  if (k_key_names[code]) return k_key_names[code];
+  if (code >= 65 && code <= 90) return 'Key' + String.fromCharCode(code);
+  if (code >= 48 && code <= 57) return 'Digit' + String.fromCharCode(code);
+  throw new Error('no page key for key code ' + code);
+}
+
+// A headless runner timeline ("FRAME ACTION ARGS" a line, '#' comments) as key
+// events in frame order: { frame, down, key }. Only the keyboard's actions are played here.
+function keyTimeline(text) {
+  const events = [];
+  text.split(/\r?\n/).forEach((raw, i) => {
+    const words = raw.replace(/#.*/, '').trim().split(/\s+/).filter((w) => w);
+    if (!words.length) return;
+    const [frame, action, code] = [Number(words[0]), words[1], Number(words[2])];
+    const where = 'timeline line ' + (i + 1) + ': ' + raw;
+    assert.ok(['key_down', 'key_up', 'key_tap'].includes(action), 'not a key action, ' + where);
+    assert.ok(Number.isInteger(frame) && frame >= 0 && Number.isInteger(code), where);
+    const key = keyName(code);
+    if (action !== 'key_up') events.push({ frame, down: true, key });
+    if (action !== 'key_down') events.push({ frame: action === 'key_tap' ? frame + 1 : frame, down: false, key });
+  });
+  return events.sort((a, b) => a.frame - b.frame);  // stable: a frame's events keep the file's order
+}
 
 const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
 const kinds = (s) => new Set(s.instances.map((i) => i.kind));
@@ -81,8 +103,10 @@ test('a new player reaches the first tutorial from the title and plays it to the
 
     // The timeline: keys go down and up between steps, each batch of steps runs
     // up to the next change (the mid-level screenshot is taken at its frame).
+    const timeline = keyTimeline(fs.readFileSync(k_timeline_file, 'utf8'));
+    assert.ok(timeline.length > 0, 'a timeline in ' + k_timeline_file);
     const changes = new Set([k_level_frames, k_screenshot_frame]);
-    for (const h of k_timeline) changes.add(h.from).add(h.to);
+    for (const e of timeline) changes.add(e.frame);
     const marks = [...changes].filter((f) => f <= k_level_frames).sort((a, b) => a - b);
     let frame = 0, shot = null;
     for (const mark of marks) {
@@ -92,11 +116,8 @@ test('a new player reaches the first tutorial from the title and plays it to the
       }
       if (frame === k_screenshot_frame) shot = { image: await screenshot(page), state: await state(page) };
       if (frame === k_level_frames) break;
-      for (const h of k_timeline) {
-        if (h.to === frame) await page.keyboard.up(h.key);
-      }
-      for (const h of k_timeline) {
-        if (h.from === frame) await page.keyboard.down(h.key);
+      for (const e of timeline) {
+        if (e.frame === frame) await (e.down ? page.keyboard.down(e.key) : page.keyboard.up(e.key));
       }
     }
 

@@ -276,9 +276,9 @@ TEST(GoalFlag, TimelineOfAClassicRun) {
         global::coins = 7;
 
         rig.runtime->run_frames(24);
-        EXPECT_LT(flag->alarm[2], 0);
+        EXPECT_LT(flag->alarm[goal::k_watchdog_alarm], 0);
         rig.runtime->run_frames(1);
-        EXPECT_GT(flag->alarm[2], 0) << "the watchdog is armed when the flag shows frame 5";
+        EXPECT_GT(flag->alarm[goal::k_watchdog_alarm], 0) << "the watchdog is armed when the flag shows frame 5";
         rig.runtime->run_frames(3);
         EXPECT_TRUE(std::isnan(SaveFile().read("current level", k_absent))) << "nothing before the flag is up";
         rig.runtime->run_frames(2);

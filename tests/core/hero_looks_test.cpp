@@ -128,7 +128,7 @@ TEST(HeroLooks, ADamagedHeroShowsOnEveryOtherFrame) {
     l.frames(2);
     EXPECT_EQ(hero_sprites_drawn(l), 4) << "idle: body, head, hair, arm (no suit)";
     h->damaged = 1;
-    h->alarm[0] = 100;
+    h->alarm[player::k_blink_alarm] = 100;
     std::vector<int> shown;
     for (int f = 0; f < 4; ++f) {
         l.frames();

@@ -1,14 +1,13 @@
-// A level room on the headless backend for the hero's tests: the whole game
-// registered, plain test art with the hero's real box (40 x 98, origin at the
-// feet), and helpers that lay ground, platforms and enemies in code.
+// A level room for the hero's tests: the game rig without the game's assets,
+// plain test art with the hero's real box (40 x 98, origin at the feet), every
+// level room an empty 6400 x 1600 room, and helpers that lay ground, platforms
+// and enemies in code.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "core/block.h"
@@ -19,11 +18,9 @@
 #include "core/spring.h"
 #include "core/npc.h"
 #include "core/npc_death.h"
-#include "runtime/headless/headless_backend.h"
-#include "runtime/runtime.h"
-#include "app/game.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
+#include "tests/support/game_rig.h"
 
 namespace hero_test {
 
@@ -57,36 +54,29 @@ inline void add_test_art(rt::Sprites& s) {
         s.add(sprite_def(name, -1, 64, 64, 32, 32, 4, {16, 16, 47, 47}));
 }
 
-// A Tiled map of the given size in 64-px cells, with no objects.
-inline std::string empty_map(const std::string& name, int cells_wide, int cells_high) {
-    std::ostringstream o;
-    o << R"({"type":"map","orientation":"orthogonal","tilewidth":64,"tileheight":64,"width":)" << cells_wide
-      << R"(,"height":)" << cells_high << R"(,"properties":[{"name":"name","type":"string","value":")" << name
-      << R"("}],"tilesets":[],"layers":[{"type":"objectgroup","name":"Instances_1","visible":true,"objects":[]}]})";
-    return o.str();
+constexpr double k_room_w = 6400, k_room_h = 1600;  // every test level room
+
+// An empty test level room.
+inline std::string level_map(const std::string& name) {
+    return test_map(name, static_cast<int>(k_room_w), static_cast<int>(k_room_h));
 }
 
-struct Level {
-    rt::HeadlessBackend backend;
-    std::unique_ptr<rt::Runtime> runtime;
-
-    // A level room (by the room table's name) of 100 x 25 cells: 6400 x 1600 px.
-    explicit Level(const std::string& room = "hd_level", std::function<void(SaveFile&)> save_setup = {}) {
-        // Every level room is an empty 6400 x 1600 room; `room` is where play starts.
+struct Level : GameRig {
+    // Play starts in `room` (by the room table's name), after `save_setup` wrote the save.
+    explicit Level(const std::string& room = "hd_level", std::function<void(SaveFile&)> save_setup = {})
+        : GameRig({.game_assets = false}) {
         for (int n = room::hd_tutorial; n <= room::hd_level30; ++n) {
             const std::string name(*room_name(n));
-            backend.set_asset("rooms/" + name + ".tmj", empty_map(name, 100, 25));
+            serve_room(name, level_map(name));
         }
-        backend.set_asset("rooms/" + room + ".tmj", empty_map(room, 100, 25));
-        runtime = std::make_unique<rt::Runtime>(backend);
-        brixo_register(*runtime);
+        serve_room(room, level_map(room));
         runtime->load_assets();
         add_test_art(runtime->sprites());
         if (save_setup) {
-            SaveFile save(runtime->ini());
-            save_setup(save);
+            SaveFile s = save();
+            save_setup(s);
         }
-        EXPECT_TRUE(runtime->start(room));
+        EXPECT_TRUE(start(room));
         rt::clear_log();
     }
 
@@ -110,10 +100,8 @@ struct Level {
     player* hero(double x, double y = k_ground) { return rt::create<player>(x, y); }
     player* the_hero() { return rt::first<player>(); }
 
-    void frames(int n = 1) { runtime->run_frames(n); }
     void press(int key) { backend.key_down(key); }
     void release(int key) { backend.key_up(key); }
-    SaveFile save() { return SaveFile(runtime->ini()); }
 };
 
 }  // namespace hero_test

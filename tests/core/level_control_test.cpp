@@ -11,6 +11,7 @@
 #include "core/CloudLevel.h"
 #include "core/Pumbo_Ninja.h"
 #include "core/control.h"
+#include "core/hide_event.h"
 #include "core/player.h"
 #include "shell/fadein.h"
 #include "shell/globals.h"
@@ -54,7 +55,6 @@ TEST(LevelControl, StartOfALevelFromTheSave) {
         EXPECT_EQ(k.best_score, c.best) << label;
         EXPECT_EQ(k.easy, c.easy) << label;
         EXPECT_EQ(k.level_text, g.text(c.title)) << label;
-        EXPECT_EQ(k.ingame, std::string(c.room) == "hd_tutorial" || std::string(c.room) == "hd_level") << label;
     }
 }
 
@@ -176,7 +176,7 @@ TEST(LevelControl, HudFadesNearTheTopAndHidesForGood) {
     g.runtime->run_frames(16);
     EXPECT_NEAR(k.image_alpha, 1, 1e-6) << "back to 1 in 16 steps";
 
-    k.event_user(15);
+    k.event_user(k_hide_event);
     g.runtime->run_frames(99);
     EXPECT_GT(k.image_alpha, 1e-6);
     g.runtime->run_frames(1);
@@ -206,7 +206,7 @@ TEST(LevelControl, ALevelResumedAfterADetourKeepsItsScoreAndHiddenHud) {
     g.runtime->run_frames(1);
     rt::score() = 4200;
     global::coins = 12;
-    g.ctrl().event_user(15);
+    g.ctrl().event_user(k_hide_event);
     // The display fitting's detour: the level is kept while the orientation room shows.
     rt::room_set_persistent(true);
     rt::room_goto("rm_flip");

@@ -3,9 +3,7 @@
 // level can be played from its start to its goal with the keyboard.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,13 +18,6 @@ namespace {
 constexpr int k_right = 39, k_space = 32;
 constexpr double k_hero_height = 98, k_hero_half_w = 20;  // the hero's box (spr_player_mask)
 constexpr double k_hint_half_w = 215, k_hint_half_h = 52;  // a hint text at 0.75 of font_cookies
-
-std::string room_text(const std::string& name) {
-    std::ifstream in(std::string(BRIXO_SOURCE_DIR) + "/assets/rooms/" + name + ".tmj");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(LevelRooms, LoadCleanlyAndHoldALevel) {
     struct Case {
@@ -48,7 +39,7 @@ TEST(LevelRooms, LoadCleanlyAndHoldALevel) {
     const rt::Kinds& kinds = rig.runtime->kinds();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        rt::RoomLoadResult r = rt::load_room(c.room, room_text(c.room), kinds, rig.runtime->sprites());
+        rt::RoomLoadResult r = rt::load_room(c.room, room_file(c.room), kinds, rig.runtime->sprites());
         for (const rt::RoomLoadError& e : r.errors) ADD_FAILURE() << e.text();
         EXPECT_EQ(r.room.name, c.room);
         EXPECT_GE(r.room.height, 720) << "fills the 1200 x 720 view";
@@ -128,10 +119,7 @@ TEST(LevelRooms, FirstWorldLevelPlaysToItsGoal) {
     EXPECT_EQ(flag->activated, 1) << "the hero stopped at x " << hero->x;
     EXPECT_EQ(rt::lives(), 3) << "the extra life runs ahead of the hero early on and is caught";
 
-    rt::HeadlessBackend reader;
-    reader.save_file("gamedata.ini", rig.save_text());
-    rt::IniStore store(reader);
-    SaveFile save(store);
+    StoredSave save(rig.save_text());
     EXPECT_GE(save.read("6", 0), 2);
     EXPECT_GE(save.read("7", 0), 1);
     EXPECT_EQ(save.read("level 1 best score", 0), rt::score());

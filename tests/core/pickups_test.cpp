@@ -65,7 +65,7 @@ TEST(Pickups, TouchEffectsOnTheHero) {
         hero->shoot = c.before.shoot;
         hero->damaged = c.before.damaged;
         hero->invincible = c.before.invincible;
-        hero->alarm[0] = c.before.alarm0;
+        hero->alarm[player::k_blink_alarm] = c.before.alarm0;
         rt::create(c.kind, c.px, c.py);
         l.backend.clear_sound_calls();
         l.frames();
@@ -75,7 +75,7 @@ TEST(Pickups, TouchEffectsOnTheHero) {
         EXPECT_EQ(hero->shoot, c.after.shoot);
         EXPECT_EQ(hero->damaged, c.after.damaged);
         EXPECT_EQ(hero->invincible, c.after.invincible);
-        EXPECT_EQ(hero->alarm[0], c.after.alarm0);
+        EXPECT_EQ(hero->alarm[player::k_blink_alarm], c.after.alarm0);
         EXPECT_EQ(rt::score(), c.score);
         EXPECT_EQ(global::coins, c.coins);
         EXPECT_EQ(l.money(), c.coins);

@@ -264,7 +264,7 @@ TEST(PlayerMotion, PiranhaStompRule) {
         h->hp = c.hp_before;
         h->damaged = c.damaged;
         h->invincible = c.invincible;
-        h->alarm[0] = 1000;
+        h->alarm[player::k_blink_alarm] = 1000;
         if (c.piranha) l.put<piranha>(3000, 200, 64, 64, "spr_enemy");
         npc* e = l.enemy(400, k_ground + 40);
         rt::score() = 0;

@@ -1,36 +1,30 @@
 // The first tutorial played from its start to its goal with the keyboard, as a
 // new player would: the goal's records must be in the save file afterwards.
+// The keys come from the timeline the browser playthrough plays too.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/goal.h"
 #include "core/player.h"
-#include "runtime/headless/headless_backend.h"
-#include "runtime/ini.h"
-#include "shell/save_file.h"
+#include "runtime/headless/headless_runner.h"
 #include "tests/core/play_rig.h"
 
 namespace {
 
-constexpr int k_right = 39, k_space = 32;
-
-// Run right, jump the wall and two gaps, ride the spring onto the ledge, wait for
-// the moving platform, stand on it across the last gap, run on to the flag.
-const std::vector<PlayRig::Hold> k_script{
-    {0, 636, {k_right}},
-    {281, 306, {k_space}},   // the wall after the jump hint
-    {328, 353, {k_space}},   // first gap
-    {522, 547, {k_space}},   // second gap
-    {878, 896, {k_right}},   // onto the platform when it is back at the near edge
-    {1093, 1700, {k_right}}, // off it at the far edge, on to the goal
-};
+constexpr int k_run_frames = 1700;
 
 TEST(TutorialPlaythrough, NewPlayerClearsTheFirstTutorial) {
+    std::istringstream text(test::read_file(BRIXO_SOURCE_DIR "/tests/fixtures/hd_tutorial_run.txt"));
+    std::vector<rt::TimelineEvent> timeline;
+    std::string error;
+    ASSERT_TRUE(rt::parse_timeline(text, timeline, error)) << error;
+    ASSERT_FALSE(timeline.empty()) << "no timeline in tests/fixtures/hd_tutorial_run.txt";
     PlayRig rig;
     ASSERT_TRUE(rig.start("hd_tutorial"));
-    rig.play(k_script, 0, 1700);
+    rig.play(timeline, k_run_frames);
 
     goal* flag = rt::first<goal>();
     ASSERT_NE(flag, nullptr);
@@ -42,10 +36,7 @@ TEST(TutorialPlaythrough, NewPlayerClearsTheFirstTutorial) {
     EXPECT_GT(score, 0);
 
     // What the goal left in the file, read back from the stored text
-    rt::HeadlessBackend reader;
-    reader.save_file("gamedata.ini", rig.save_text());
-    rt::IniStore store(reader);
-    SaveFile save(store);
+    StoredSave save(rig.save_text());
     EXPECT_GE(save.read("1", 0), 2) << rig.save_text();
     EXPECT_GE(save.read("2", 0), 1);
     EXPECT_EQ(save.read("tutorial 1 best score", 0), score);

@@ -1,17 +1,14 @@
 // The text of a file in tests/draw/fixtures/ ("" when it is missing).
 #pragma once
 
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/read_file.h"
 
 namespace test {
 
 inline std::string read_fixture(const char* name) {
-    std::ifstream in(std::string(BRIXO_SOURCE_DIR) + "/tests/draw/fixtures/" + name);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return read_file(std::string(BRIXO_SOURCE_DIR) + "/tests/draw/fixtures/" + name);
 }
 
 }  // namespace test

@@ -156,3 +156,50 @@ TEST(FixedStep, TickRunsTheStepsRealTimeRequiresAtTheRoomSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the first key press handler does to its own instance.
+enum class OnKey { nothing, change_kind, destroy };
+OnKey g_on_key = OnKey::nothing;
+std::vector<std::string> g_keys;
+
+struct key_after final : rt::Instance {
+    void on_key_press(int key) override { g_keys.push_back("after " + std::to_string(key)); }
+    void on_any_key_press() override { g_keys.push_back("after any"); }
+};
+
+struct key_before final : rt::Instance {
+    void on_key_press(int key) override {
+        g_keys.push_back("before " + std::to_string(key));
+        if (g_on_key == OnKey::change_kind) change_to<key_after>();
+        if (g_on_key == OnKey::destroy) destroy();
+    }
+    void on_any_key_press() override { g_keys.push_back("before any"); }
+};
+
+// The keys of one step reach an instance one by one, then "any key"; what a handler did to
+// the instance decides who gets the rest.
+TEST(KeyEvents, TheRestOfAStepsKeysGoToWhatHoldsTheInstanceNow) {
+    struct Case { OnKey on_key; std::vector<std::string> expected; };
+    const Case cases[] = {
+        {OnKey::nothing, {"before 37", "before 39", "before any"}},
+        {OnKey::change_kind, {"before 37", "after 39", "after any"}},
+        {OnKey::destroy, {"before 37"}},
+    };
+    for (const Case& c : cases) {
+        test::Rig rig;
+        rig.runtime.kinds().add<key_before>("key_before", {.sprite = "box16"});
+        rig.runtime.kinds().add<key_after>("key_after", {.sprite = "box16"});
+        rig.room(0, "keys", test::map({test::object(1, "key_before", 0, 0)}));
+        ASSERT_TRUE(rig.runtime.start());
+        g_on_key = c.on_key;
+        g_keys.clear();
+        rig.backend.key_down(37);
+        rig.backend.key_down(39);
+        rig.frames(1);
+        EXPECT_EQ(g_keys, c.expected) << static_cast<int>(c.on_key);
+    }
+}
+
+}  // namespace

@@ -1,17 +1,18 @@
 // A runtime on the headless backend with a few plain test sprites, and helpers
-// to build rooms from Tiled JSON in the test itself.
+// to build rooms from Tiled JSON in the test itself. No game: the runtime's
+// suites link the runtime alone.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "runtime/headless/headless_backend.h"
 #include "runtime/runtime.h"
+#include "tests/support/read_file.h"
 
 namespace test {
 
@@ -77,13 +78,6 @@ inline std::string map(const std::vector<std::string>& objects, const std::strin
     for (size_t i = 0; i < objects.size(); ++i) o << (i ? "," : "") << objects[i];
     o << "]}]}";
     return o.str();
-}
-
-inline std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 }  // namespace test

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "runtime/headless/headless_runner.h"
+#include "runtime/runtime_internal.h"
 #include "runtime/state_dump.h"
 #include "tests/runtime/rig.h"
 
@@ -33,7 +34,7 @@ struct runner_walker final : rt::Instance {
 void register_test_game(rt::Runtime& runtime) {
     test::add_test_sprites(runtime.sprites());
     runtime.kinds().add<runner_walker>("runner_walker", {.sprite = "box16"});
-    auto& backend = dynamic_cast<rt::HeadlessBackend&>(runtime.backend());
+    auto& backend = dynamic_cast<rt::HeadlessBackend&>(rt::RuntimeInternal::backend(runtime));
     backend.set_asset("rooms/walk.tmj", test::map({test::object(1, "runner_walker", 100, 50)}));
     backend.set_asset("rooms/extra.tmj", test::map({test::object(1, "runner_walker", 7, 8)}));
     rt::room_add(0, "walk");

@@ -1,8 +1,10 @@
-// Audio: sounds by name, voice bookkeeping on the headless backend, and gains
-// that reach the platform only when they change.
+// Audio: sounds by name, voice bookkeeping on the headless backend, the voice
+// table that decides which sound gives way when voices run out, and gains that
+// reach the platform only when they change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "runtime/audio.h"
 #include "runtime/headless/headless_backend.h"
@@ -69,6 +71,71 @@ TEST(Audio, OneShotEndsAfterItsDurationLoopPlaysUntilStopped) {
     rig.audio.play(song, true, 5);
     rig.audio.stop_all();
     EXPECT_TRUE(rig.backend.voices().empty());
+}
+
+// The table full of loops at priority 5, but for the voices listed in `others` (index, priority);
+// then one more sound at `priority`: the voice that gives way, or none when it is refused.
+TEST(Audio, AFullTableDropsTheLowestPriorityTheOldestAmongEquals) {
+    struct Voice { int index, priority; };
+    struct Case {
+        const char* what;
+        std::vector<Voice> others;
+        int priority;
+        int dropped;  // index into the table, -1: the new sound is refused
+    };
+    const Case cases[] = {
+        {"equal priorities: the oldest gives way", {}, 5, 0},
+        {"below everything playing: refused", {}, 4, -1},
+        {"the one lower voice gives way, wherever it is", {{17, 2}}, 3, 17},
+        {"the older of two equally low voices", {{9, 1}, {4, 1}, {30, 3}}, 9, 4},
+        {"higher voices stay: the oldest of the lowest gives way", {{0, 6}, {20, 7}}, 5, 1},
+        {"nothing lower than the new sound", {{3, 8}}, 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        const int song = rig.audio.find("song_pumbo_ninja");
+        const int coin = rig.audio.find("sfx_coin");
+        std::vector<int> table;
+        for (int v = 0; v < rt::Audio::k_voice_cap; ++v) {
+            int priority = 5;
+            for (const Voice& o : c.others)
+                if (o.index == v) priority = o.priority;
+            table.push_back(rig.audio.play(song, true, priority));
+            ASSERT_GE(table.back(), 0);
+        }
+        rig.backend.clear_sound_calls();
+
+        const int id = rig.audio.play(coin, false, c.priority);
+        std::vector<int> playing;
+        for (const auto& v : rig.backend.voices()) playing.push_back(v.id);
+        if (c.dropped < 0) {
+            EXPECT_EQ(id, -1);
+            EXPECT_FALSE(rig.audio.is_playing(coin));
+            EXPECT_TRUE(rig.backend.sound_calls().empty()) << "nothing started, nothing stopped";
+            EXPECT_EQ(playing, table);
+            continue;
+        }
+        EXPECT_GE(id, 0);
+        EXPECT_TRUE(rig.audio.is_playing(coin));
+        std::vector<int> expected = table;
+        expected.erase(expected.begin() + c.dropped);
+        expected.push_back(id);
+        EXPECT_EQ(playing, expected);
+        EXPECT_EQ(rig.count(Call::Kind::stop), 1);
+    }
+}
+
+TEST(Audio, VoicesThatEndedFreeTheirPlaceInTheTable) {
+    Rig rig;
+    const int coin = rig.audio.find("sfx_coin");
+    for (int v = 0; v < rt::Audio::k_voice_cap; ++v) rig.audio.play(coin, false, 10);
+    rig.steps(30);  // 0.5 s: every coin has played out
+    rig.backend.clear_sound_calls();
+    EXPECT_GE(rig.audio.play(rig.audio.find("sfx_1up"), false, 1), 0) << "a low priority finds a free voice";
+    EXPECT_EQ(rig.count(Call::Kind::stop), 0);
+    rig.audio.stop(coin);
+    EXPECT_EQ(rig.count(Call::Kind::stop), 0) << "the ended coins are no voices any more";
 }
 
 TEST(Audio, UnknownSoundsDoNothing) {

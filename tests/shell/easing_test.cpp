@@ -93,14 +93,14 @@ TEST(Easing, BezierInversionIsExactAtTheEnds) {
 TEST(Easing, BackCacheMakesAStaircase) {
     BackEaseCaches caches;
     caches.precision = 100;
-    caches.easeBackInArray.assign(101, -1);
-    caches.easeBackOutArray.assign(101, -1);
-    caches.easeBackInOutArray.assign(101, -1);
+    caches.back_in.assign(101, -1);
+    caches.back_out.assign(101, -1);
+    caches.back_in_out.assign(101, -1);
     set_back_ease_caches(&caches);
     double first = EaseBackIn(0, 1, 0.505, 1);
     double second = EaseBackIn(0, 1, 0.509, 1);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(caches.easeBackInArray[50], first);
+    EXPECT_EQ(caches.back_in[50], first);
     EXPECT_NEAR(first, spline(0.505, 0.6, -0.28, 0.735, 0.045), 1e-12);
     EXPECT_EQ(EaseBackOut(0, 1, 1, 1), 1);
     set_back_ease_caches(nullptr);

@@ -2,20 +2,12 @@
 // registered, and each holds what the start-up relies on.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "game_rig.h"
+#include "tests/support/game_rig.h"
 
 namespace {
-
-std::string read_room_file(const std::string& name) {
-    std::ifstream in(std::string(BRIXO_SOURCE_DIR) + "/assets/rooms/" + name + ".tmj");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(RoomData, ShellRoomsLoadWithoutProblems) {
     struct Case { const char* room; std::vector<std::string> kinds; };
@@ -29,7 +21,7 @@ TEST(RoomData, ShellRoomsLoadWithoutProblems) {
     rig.runtime->load_assets();  // tile layers name sprites
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        std::string text = read_room_file(c.room);
+        std::string text = room_file(c.room);
         ASSERT_FALSE(text.empty());
         rt::RoomLoadResult result = rt::load_room(c.room, text, rig.runtime->kinds(), rig.runtime->sprites());
         for (const rt::RoomLoadError& e : result.errors) ADD_FAILURE() << e.text();

@@ -62,22 +62,54 @@ TEST(LevelNumbering, EveryTile) {
     EXPECT_EQ(tile_key(36), "36");
 }
 
-TEST(LevelNumbering, EveryClassicLevel) {
-    for (int k = 1; k <= 30; ++k) {
-        SCOPED_TRACE(k);
-        int w = (k + 4) / 5;
-        EXPECT_EQ(level_world(k), w);
-        EXPECT_EQ(level_in_world(k), k - 5 * (w - 1));
-        EXPECT_EQ(classic_level_room(k), 18 + k);
-        EXPECT_EQ(classic_level_room(k), world_level_room(k));
-        bool first = k % 5 == 1;
-        EXPECT_EQ(first, k == world_first_level(w));
-        EXPECT_EQ(classic_resume_room(k), first ? 7 + w : 18 + k);
+TEST(LevelNumbering, ClassicLevelsAtTheWorldsEdges) {
+    struct Case {
+        int level;            // classic level
+        int world, in_world;  // its world and place in it
+        int room;             // its level room
+        const char* name;
+        int resume;           // where Classic resumes a run there
+        const char* resume_name;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 19, "hd_level", 8, "world1_menu"},
+        {5, 1, 5, 23, "hd_level5", 23, "hd_level5"},
+        {6, 2, 1, 24, "hd_level6", 9, "world2_menu"},
+        {7, 2, 2, 25, "hd_level7", 25, "hd_level7"},
+        {14, 3, 4, 32, "hd_level14", 32, "hd_level14"},
+        {16, 4, 1, 34, "hd_level16", 11, "world4_menu"},
+        {26, 6, 1, 44, "hd_level26", 13, "world6_menu"},
+        {30, 6, 5, 48, "hd_level30", 48, "hd_level30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(level_world(c.level), c.world);
+        EXPECT_EQ(level_in_world(c.level), c.in_world);
+        EXPECT_EQ(classic_level_room(c.level), c.room);
+        EXPECT_EQ(room_name(c.room), c.name);
+        EXPECT_EQ(classic_resume_room(c.level), c.resume);
+        EXPECT_EQ(room_name(c.resume), c.resume_name);
     }
-    EXPECT_EQ(classic_resume_room(6), 9);   // world2_menu, not hd_level6
-    EXPECT_EQ(classic_resume_room(7), 25);  // hd_level7
     EXPECT_FALSE(classic_resume_room(0));
     EXPECT_FALSE(classic_resume_room(31));
+    EXPECT_FALSE(classic_level_room(0));
+    EXPECT_FALSE(classic_level_room(31));
+}
+
+// Every classic level against the other numberings: the same room as the world
+// level, one run of five per world, resumed at the world's menu at its start.
+TEST(LevelNumbering, EveryClassicLevelAgreesWithTheWorlds) {
+    for (int k = 1; k <= 30; ++k) {
+        SCOPED_TRACE(k);
+        const int w = level_world(k);
+        ASSERT_GE(w, 1);
+        ASSERT_LE(w, 6);
+        EXPECT_EQ(classic_level_room(k), world_level_room(k));
+        EXPECT_EQ(world_first_level(w) + level_in_world(k) - 1, k);
+        const bool first = level_in_world(k) == 1;
+        EXPECT_EQ(classic_resume_room(k), first ? world_menu_room(w) : classic_level_room(k));
+        if (first) EXPECT_EQ(classic_level_room(k), world_first_room(w));
+    }
 }
 
 TEST(LevelNumbering, Worlds) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_rig.h"
+#include "tests/support/game_rig.h"
 #include "core/hero_looks.h"
 #include "shell/ctrl_tween.h"
 #include "shell/fm_display.h"
@@ -60,7 +60,7 @@ TEST(StartUpRoom, RoutesAtOnceAndResetsTheGlobals) {
     for (const RouteCase& c : {k_routes[0], k_routes[4], k_routes[9]}) {
         GameRig rig;
         for (const char* name : k_tutorials) rig.stub_room_file(name);
-        if (*c.save) rig.save_text(save_file_text(c.save));
+        if (*c.save) rig.set_save_text(save_file_text(c.save));
         global::games = 3;
         global::pad = 2;
         global::gamepad = true;
@@ -127,13 +127,11 @@ TEST(Boot, TitleShowsTheLogoAndThePressTextInTheDeviceLanguage) {
 }
 
 TEST(Boot, GlobalsHoldTheirStartValuesBeforeTheStartUpRoom) {
-    GameRig rig;
+    GameRig rig({.registered = false});
     rig.backend.set_os(rt::OsKind::android);
-    rig.runtime = nullptr;
-    rig.runtime = std::make_unique<rt::Runtime>(rig.backend);
     global::pad = 3;
     global::pausa = true;
-    brixo_register(*rig.runtime);
+    rig.register_game();
     EXPECT_TRUE(global::mobile);
     EXPECT_EQ(global::pad, -1);
     EXPECT_FALSE(global::pausa);
@@ -159,7 +157,7 @@ TEST(TitleText, ChoosesTheLanguageOnTheFirstStartOnly) {
         SCOPED_TRACE(std::string(c.device) + " / " + c.save);
         GameRig rig;
         rig.backend.set_language(c.device);
-        if (*c.save) rig.save_text(save_file_text(c.save));
+        if (*c.save) rig.set_save_text(save_file_text(c.save));
         ASSERT_TRUE(rig.start("rm_press"));
         EXPECT_EQ(global::language, c.expected);
         StartText* text = rt::first<StartText>();

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game_rig.h"
+#include "tests/support/game_rig.h"
 #include "shell/fadein.h"
 #include "shell/fadeout.h"
 #include "shell/transition.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game_rig.h"
+#include "tests/support/game_rig.h"
 #include "shell/ctrl_tween.h"
 #include "shell/easing.h"
 
@@ -27,7 +27,7 @@ struct TweenRig : GameRig {
         if (with_runner) rt::create<Ctrl_tween>(0, 0);
         target = rt::create<tween_target>(0, 0);
     }
-    int live_records() { return static_cast<int>(rt::first<Ctrl_tween>()->tweenList.size()); }
+    int live_records() { return static_cast<int>(rt::first<Ctrl_tween>()->tween_list.size()); }
 };
 
 TEST(Tween, StepCountFromMillisecondsAtTheRoomSpeed) {
@@ -178,7 +178,7 @@ TEST(Tween, ASecondRunnerRemovesItself) {
     EXPECT_FALSE(second->alive());
     EXPECT_EQ(rt::count<Ctrl_tween>(), 1);
     tween_create(*rig.target, tween_x, 0, 10, 400, EaseLinear);
-    EXPECT_EQ(first->tweenList.size(), 1u);
+    EXPECT_EQ(first->tween_list.size(), 1u);
 }
 
 TEST(Tween, SerialsStartAgainAtEveryRoom) {
@@ -189,7 +189,7 @@ TEST(Tween, SerialsStartAgainAtEveryRoom) {
     rt::room_restart();
     rig.frames(1);
     ASSERT_TRUE(rt::exists<Ctrl_tween>());
-    EXPECT_EQ(rt::first<Ctrl_tween>()->tweenId, 0);
+    EXPECT_EQ(rt::first<Ctrl_tween>()->tween_id, 0);
 }
 
 TEST(Tween, InitSetsUpTheBackCachesOnce) {
@@ -197,13 +197,13 @@ TEST(Tween, InitSetsUpTheBackCachesOnce) {
     tween_init(100);
     Ctrl_tween* ctrl = rt::first<Ctrl_tween>();
     ASSERT_NE(ctrl, nullptr);
-    EXPECT_EQ(ctrl->caches.easeBackInArray.size(), 101u);
-    EXPECT_EQ(ctrl->caches.easeBackInArray[50], -1);
+    EXPECT_EQ(ctrl->caches.back_in.size(), 101u);
+    EXPECT_EQ(ctrl->caches.back_in[50], -1);
     tween_init(10);
     EXPECT_EQ(ctrl->precision, 100);
     tween_create(*rig.target, tween_x, 0, 1, 1000, EaseBackIn);
     rig.frames(30);
-    EXPECT_GT(ctrl->caches.easeBackInArray[50], -1);
+    EXPECT_GT(ctrl->caches.back_in[50], -1);
     tween_free();
     EXPECT_FALSE(rt::exists<Ctrl_tween>());
 }
