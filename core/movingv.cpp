@@ -1,6 +1,6 @@
 #include "core/movingv.h"
 
-#include "core/movingh.h"
+#include "core/platform_motion.h"
 
 namespace {
 constexpr double k_scale = 0.3;

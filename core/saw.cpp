@@ -1,7 +1,7 @@
 // The saws' motion, spin and kills.
 #include "core/saw.h"
 
-#include "core/movingh.h"
+#include "core/platform_motion.h"
 #include "core/npc.h"
 #include "core/player.h"
 
