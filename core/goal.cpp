@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/coinhd.h"
-#include "core/Controls.h"
 #include "core/control.h"
 #include "core/enemy_kinds.h"
 #include "core/hide_event.h"
@@ -93,10 +92,7 @@ void goal::on_animation_end() {
         if (posts.request_review) service.request_review();
     }
 
-    // Hide event: touch controls, pause button, controller
-    rt::event_user_all<Controls>(k_hide_event);
-    overlays::pause_button.event_user_all(k_hide_event);
-    rt::event_user_all<control>(k_hide_event);
+    hide_level_play();
 
     double money = 0;
     {

@@ -4,3 +4,6 @@
 #pragma once
 
 inline constexpr int k_hide_event = 15;  // user event number
+
+// Raises the hide event on all of them, in that order.
+void hide_level_play();

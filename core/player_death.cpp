@@ -2,7 +2,6 @@
 // and the hide event, and the classic run's life.
 #include "core/player_death.h"
 
-#include "core/Controls.h"
 #include "core/control.h"
 #include "core/enemy_kinds.h"
 #include "core/hide_event.h"
@@ -93,9 +92,7 @@ void player_death::on_alarm(int n) {
     }
     case k_fail_alarm:
         if (!overlays::level_complete.exists()) overlays::level_failed.create(0, 0);  // it moves onto the view
-        rt::event_user_all<Controls>(k_hide_event);
-        overlays::pause_button.event_user_all(k_hide_event);
-        rt::event_user_all<control>(k_hide_event);
+        hide_level_play();
         break;
     case k_life_alarm: {
         const control* c = rt::first<control>();

@@ -190,14 +190,18 @@ template <class Fn> void World::each_with(uint32_t handlers, Fn&& fn) {
 }
 
 template <class Event> void World::dispatch(uint32_t handlers, Event&& event) {
-    each_with(handlers, [&](Instance& first) {
-        const Id id = first.id();
-        auto on = [&](auto handler, auto... args) {
-            if (Instance* i = find(id)) call(*i, [&](Instance& x) { (x.*handler)(args...); });
-        };
-        if constexpr (std::is_member_function_pointer_v<std::decay_t<Event>>) on(event);
-        else event(on);
-    });
+    if constexpr (std::is_member_function_pointer_v<std::decay_t<Event>>) {
+        // One call: the walk has just checked the instance.
+        each_with(handlers, [&](Instance& i) { call(i, [&](Instance& x) { (x.*event)(); }); });
+    } else {
+        each_with(handlers, [&](Instance& first) {
+            const Id id = first.id();
+            auto on = [&](auto handler, auto... args) {
+                if (Instance* i = find(id)) call(*i, [&](Instance& x) { (x.*handler)(args...); });
+            };
+            event(on);
+        });
+    }
 }
 
 template <class Fn> void World::call(Instance& inst, Fn&& fn) {

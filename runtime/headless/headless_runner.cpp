@@ -105,6 +105,24 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 }  // namespace
 
+void play_timeline(HeadlessBackend& backend, Runtime& runtime, const std::vector<TimelineEvent>& timeline,
+                   int frames) {
+    std::multimap<int, const TimelineEvent*> by_frame;
+    for (const TimelineEvent& e : timeline) by_frame.insert({e.frame, &e});
+    for (int f = 0; f < frames; ++f) {
+        auto [lo, hi] = by_frame.equal_range(f);
+        for (auto it = lo; it != hi; ++it) {
+            try {
+                apply_timeline_event(backend, *it->second);
+            } catch (const std::exception& e) {
+                throw std::runtime_error("timeline line " + std::to_string(it->second->line) + ": " + e.what());
+            }
+        }
+        runtime.step();
+        runtime.draw();
+    }
+}
+
 bool parse_timeline(std::istream& in, std::vector<TimelineEvent>& out, std::string& error) {
     std::string line;
     int n = 0;
@@ -184,20 +202,11 @@ int run_headless(const std::vector<std::string>& args, const RunnerSetup& setup,
         return 1;
     }
 
-    std::multimap<int, const TimelineEvent*> by_frame;
-    for (const TimelineEvent& e : timeline) by_frame.insert({e.frame, &e});
-    for (int f = 0; f < frames; ++f) {
-        auto [lo, hi] = by_frame.equal_range(f);
-        for (auto it = lo; it != hi; ++it) {
-            try {
-                apply_timeline_event(backend, *it->second);
-            } catch (const std::exception& e) {
-                err << "timeline line " << it->second->line << ": " << e.what() << "\n";
-                return 2;
-            }
-        }
-        runtime.step();
-        runtime.draw();
+    try {
+        play_timeline(backend, runtime, timeline, frames);
+    } catch (const std::exception& e) {
+        err << e.what() << "\n";
+        return 2;
     }
     runtime.ini().flush_all();
     out << state_json(runtime, &fields).dump(2) << "\n";

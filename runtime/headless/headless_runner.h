@@ -35,6 +35,10 @@ struct TimelineEvent {
 bool parse_timeline(std::istream& in, std::vector<TimelineEvent>& out, std::string& error);
 // Hands the event to the backend's input; throws std::runtime_error for a bad action or argument.
 void apply_timeline_event(HeadlessBackend& backend, const TimelineEvent& event);
+// Runs frames 0 .. frames - 1, each frame's events reaching the backend in timeline order before
+// its step and draw; throws std::runtime_error ("timeline line N: ...") for a bad event.
+void play_timeline(HeadlessBackend& backend, Runtime& runtime, const std::vector<TimelineEvent>& timeline,
+                   int frames);
 
 // Runs the options in `args` (without the program name). Exit status: 0 after the run,
 // 1 when the start room does not exist, 2 for bad options or a bad timeline line.

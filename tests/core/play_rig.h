@@ -3,7 +3,6 @@
 // at a small room built from a list of placed instances.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -32,15 +31,8 @@ struct PlayRig : GameRig {
             runtime->run_frames(1);
         }
     }
-    // Steps frames 0 .. frames - 1 as the headless runner does: each frame's
-    // events reach the backend in timeline order, then the frame runs.
+    // Steps frames 0 .. frames - 1 as the headless runner does.
     void play(const std::vector<rt::TimelineEvent>& timeline, int frames) {
-        std::multimap<int, const rt::TimelineEvent*> by_frame;
-        for (const rt::TimelineEvent& e : timeline) by_frame.insert({e.frame, &e});
-        for (int f = 0; f < frames; ++f) {
-            auto [lo, hi] = by_frame.equal_range(f);
-            for (auto it = lo; it != hi; ++it) rt::apply_timeline_event(backend, *it->second);
-            runtime->run_frames(1);
-        }
+        rt::play_timeline(backend, *runtime, timeline, frames);
     }
 };
