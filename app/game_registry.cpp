@@ -42,7 +42,6 @@
 #include "core/npc_death.h"
 #include "core/one_up.h"
 #include "core/oneway.h"
-#include "core/overlay_kinds.h"
 #include "core/player.h"
 #include "core/player_death.h"
 #include "core/powerup_hd.h"
@@ -67,29 +66,55 @@
 #include "enemies/snowball.h"
 #include "enemies/snowman.h"
 #include "enemies/spike.h"
+#include "menus/Level.h"
 #include "menus/PlayerMenu.h"
+#include "overlays/advertising_callbacks.h"
+#include "overlays/continue_button.h"
+#include "overlays/double_coins.h"
 #include "overlays/level_complete.h"
 #include "overlays/level_failed.h"
+#include "overlays/menu_button.h"
 #include "overlays/Pause.h"
 #include "overlays/PauseMenu.h"
+#include "overlays/restart.h"
 #include "runtime/runtime.h"
+#include "shell/accept.h"
 #include "shell/ad_controller.h"
+#include "shell/Button.h"
+#include "shell/ButtonBasic.h"
+#include "shell/ButtonScroll.h"
+#include "shell/ButtonScrollRight.h"
+#include "shell/ClassicScroll.h"
 #include "shell/ctrl_tween.h"
 #include "shell/fadein.h"
 #include "shell/fadeout.h"
+#include "shell/dummy.h"
 #include "shell/fm_display.h"
+#include "shell/gdpr.h"
 #include "shell/globals.h"
+#include "shell/menu_kinds.h"
+#include "shell/no_button.h"
+#include "shell/overlay_kinds.h"
+#include "shell/ParentScroll.h"
+#include "shell/ParentScrollRight.h"
 #include "shell/question.h"
 #include "shell/rooms.h"
+#include "shell/shop_kinds.h"
 #include "shell/Rotate.h"
 #include "shell/start_text.h"
 #include "shell/start_up.h"
 #include "shell/transition.h"
+#include "shell/yes_button.h"
+#include "shop/PlayerShop.h"
 #include "shop/ShopBase.h"
+#include "shop/ShopButton.h"
+#include "shop/ShopChange.h"
 
 namespace {
 
 constexpr double k_cover_depth = -100000;  // fades cover every instance
+constexpr double k_dialog_depth = -100000;        // the dialog box in front of the room
+constexpr double k_dialog_button_depth = -1000000; // its buttons in front of it
 constexpr double k_effect_depth = -10;       // sparks, pops and pieces in front of the figures
 constexpr double k_decoration_depth = 100;   // tombs and torches behind them
 constexpr double k_cloud_depth = 10000000;   // behind the ground tiles
@@ -107,8 +132,22 @@ void register_kinds(rt::Kinds& kinds) {
     // runners that dialogs and end screens create stay in their room.
     kinds.add<Ctrl_tween>("Ctrl_tween");
 
+    // ---- Shell: buttons and still copies
+    kinds.add<Button>("Button");
+    kinds.add<ButtonScroll>("ButtonScroll");
+    kinds.add<ButtonScrollRight>("ButtonScrollRight");
+    kinds.add<ClassicScroll>("ClassicScroll");
+    kinds.add<ButtonBasic>("ButtonBasic");
+    kinds.add<ParentScroll>("ParentScroll");
+    kinds.add<ParentScrollRight>("ParentScrollRight");
+    kinds.add<dummy>("dummy");
+
     // ---- Shell: dialog box, rotate overlay, consent
-    kinds.add<question>("question");
+    kinds.add<question>("question", {.sprite = "spr_question", .depth = k_dialog_depth});
+    kinds.add<yes_button>("yes_button", {.sprite = "spr_yes_button", .depth = k_dialog_button_depth});
+    kinds.add<no_button>("no_button", {.sprite = "spr_no_button", .depth = k_dialog_button_depth});
+    kinds.add<accept>("accept", {.sprite = "spr_accept_button", .depth = k_dialog_button_depth});
+    kinds.add<gdpr>("gdpr");
     kinds.add<Rotate>("Rotate");
     kinds.add<ad_controller>("ad_controller");
 
@@ -196,12 +235,20 @@ void register_kinds(rt::Kinds& kinds) {
     kinds.add<FrameSkip>("FrameSkip");
     kinds.add<level_complete>("level_complete");
     kinds.add<level_failed>("level_failed");
+    kinds.add<restart>("restart");
+    kinds.add<menu_button>("menu_button");
+    kinds.add<continue_button>("continue_button");
+    kinds.add<double_coins>("double_coins");
 
     // ---- Menus
     kinds.add<PlayerMenu>("PlayerMenu", {.sprite = "sprBrixoIdle"});
+    kinds.add<Level>("Level");
 
     // ---- Shop
     kinds.add<ShopBase>("ShopBase");
+    kinds.add<PlayerShop>("PlayerShop");
+    kinds.add<ShopButton>("ShopButton");
+    kinds.add<ShopChange>("ShopChange");
 }
 
 // Kinds that lower layers act on without seeing their classes.
@@ -210,6 +257,15 @@ void bind_kind_slots() {
     overlays::pause_menu.bind<PauseMenu>();
     overlays::level_complete.bind<level_complete>();
     overlays::level_failed.bind<level_failed>();
+    overlays::restart.bind<restart>();
+    overlays::menu_button.bind<menu_button>();
+    overlays::continue_button.bind<continue_button>();
+    overlays::double_coins.bind<double_coins>();
+    menus::level_tile.bind<Level>();
+    shop::player_shop.bind<PlayerShop>();
+    shop::shop_base.bind<ShopBase>();
+    shop::shop_button.bind<ShopButton>();
+    shop::shop_change.bind<ShopChange>();
     enemies::piranha.bind<piranha>();
     enemies::rock.bind<rock>();
 }
@@ -232,4 +288,5 @@ void brixo_register(rt::Runtime& runtime) {
     register_kinds(runtime.kinds());
     bind_kind_slots();
     register_rooms();
+    connect_advertising_callbacks();
 }

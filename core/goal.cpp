@@ -8,7 +8,7 @@
 #include "core/hide_event.h"
 #include "core/level_records.h"
 #include "core/mole.h"
-#include "core/overlay_kinds.h"
+#include "shell/overlay_kinds.h"
 #include "core/player.h"
 #include "core/npc.h"
 #include "shell/globals.h"

@@ -2,7 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/control.h"
-#include "core/overlay_kinds.h"
+#include "shell/overlay_kinds.h"
 
 void hide_level_play() {
     rt::event_user_all<Controls>(k_hide_event);

@@ -19,7 +19,7 @@
 #include "core/npc.h"
 #include "core/gamepad_bridge.h"
 #include "core/oneway.h"
-#include "core/overlay_kinds.h"
+#include "shell/overlay_kinds.h"
 #include "core/player_death.h"
 #include "core/solid.h"
 #include "core/spring.h"

@@ -6,7 +6,7 @@
 // Room data: no properties of its own.
 #pragma once
 
-#include "core/hero_looks.h"
+#include "shell/hero_looks.h"
 #include "runtime/runtime.h"
 
 class player final : public rt::Instance, public HeroLayers {

@@ -6,7 +6,7 @@
 #include "core/enemy_kinds.h"
 #include "core/hide_event.h"
 #include "core/npc_death.h"
-#include "core/overlay_kinds.h"
+#include "shell/overlay_kinds.h"
 #include "core/player.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"

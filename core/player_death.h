@@ -5,7 +5,7 @@
 // 150 steps after the death. Only the hero creates it.
 #pragma once
 
-#include "core/hero_looks.h"
+#include "shell/hero_looks.h"
 #include "runtime/runtime.h"
 
 class player_death final : public rt::Instance, public HeroLayers {

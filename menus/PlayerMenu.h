@@ -5,7 +5,7 @@
 // Room properties: "player" (1..4), "head_costume" (0..5), "costume" (0..4).
 #pragma once
 
-#include "core/hero_looks.h"
+#include "shell/hero_looks.h"
 #include "runtime/runtime.h"
 
 class PlayerMenu final : public rt::Instance, public HeroLayers {

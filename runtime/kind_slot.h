@@ -46,6 +46,12 @@ public:
     // New instance at x, y; its create handler has run.
     Base* create(double x, double y) const { return static_cast<Base*>(world().create(id(), x, y)); }
     bool exists() const { return world().first(id()) != nullptr; }
+    // The first active instance in instance order, or null.
+    Base* first() const {
+        Instance* i = world().first(id());
+        if (i) world().touch(*i);
+        return static_cast<Base*>(i);
+    }
     // Every active instance, in instance order.
     template <class Fn> void each(Fn&& fn) const {
         world().each(id(), [&fn](Instance& i) { fn(static_cast<Base&>(i)); });
@@ -54,6 +60,7 @@ public:
         world().each(id(), [](Instance& i) { i.destroy(); });
     }
     void activate() const { world().set_active_kind(id(), true); }
+    void deactivate() const { world().set_active_kind(id(), false); }
     void event_user_all(int n) const {
         world().each(id(), [n](Instance& i) { perform(i, user_event(n)); });
     }

@@ -27,6 +27,7 @@
 #include "runtime/input.h"
 #include "runtime/instances.h"
 #include "runtime/json_file.h"
+#include "runtime/keys.h"
 #include "runtime/kinds.h"
 #include "runtime/log.h"
 #include "runtime/numbers.h"

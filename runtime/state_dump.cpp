@@ -19,6 +19,9 @@ nlohmann::json state_json(Runtime& runtime, const std::vector<std::string>* fiel
     out["frame"] = runtime.frame();
     out["score"] = score();
     out["lives"] = lives();
+    // What a break leaves behind: the sound the game set, and breaks still unanswered.
+    out["master_gain"] = runtime.audio().master_gain();
+    out["portal_pending"] = runtime.portal().pending();
     nlohmann::json list = nlohmann::json::array();
     Sprites& sprites = runtime.sprites();
     Kinds& kinds = runtime.kinds();

@@ -11,8 +11,8 @@ namespace rt {
 
 class Runtime;
 
-// {"room","room_number","frame","score","lives","instances":[{"kind","id","x","y","sprite",
-// "frame","depth","visible","active", fields...}]}. `fields` names the extra fields to print
+// {"room","room_number","frame","score","lives","master_gain","portal_pending","instances":[{"kind",
+// "id","x","y","sprite","frame","depth","visible","active", fields...}]}. `fields` names the extra fields to print
 // where a kind has them (built-ins too); null prints every readable field of each kind's own.
 nlohmann::json state_json(Runtime& runtime, const std::vector<std::string>* fields);
 

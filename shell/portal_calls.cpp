@@ -8,3 +8,5 @@ void gameplay_stop() { rt::portal().gameplay_stop(); }
 void rewarded_break_coins() { rt::portal().rewarded_break_coins(); }
 void rewarded_break_double_coins() { rt::portal().rewarded_break_double_coins(); }
 void rewarded_break_revive() { rt::portal().rewarded_break_revive(); }
+
+void happy_moment(double) {}

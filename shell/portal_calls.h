@@ -12,3 +12,5 @@ void gameplay_stop();
 void rewarded_break_coins();
 void rewarded_break_double_coins();
 void rewarded_break_revive();
+// The hook for moments of success (level complete 1, a purchase 0.5); it does nothing.
+void happy_moment(double intensity);

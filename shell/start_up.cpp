@@ -30,10 +30,14 @@ void rm_press_code() {
 
 void rom_init_code() {
     global::games = 0;
-    global::gamepad = false;
+    // A pad already plugged in counts as connected: browsers report a pad once,
+    // usually at its first press on the title, which holds no gamepad bridge.
+    global::pad = -1;
+    for (int p = rt::Input::k_pad_count - 1; p >= 0; --p)
+        if (rt::input().pad_connected(p)) global::pad = p;
+    global::gamepad = global::pad >= 0;
     global::revive_double_coins = false;
     global::external_links = false;
-    global::pad = -1;
     global::mobile = fm_mobile();
     global::interstitial_loaded = false;
     global::rewarded_loaded = false;

@@ -8,8 +8,9 @@ namespace rt {
 
 class Runtime;
 
-// {"room", "room_number", "frame", "score", "lives", "instances":[{"kind","id","x","y","sprite","frame",
-//  "depth","visible","active", ...fields}], "save": the "gamedata.ini" text, "log": runtime messages}
+// {"room", "room_number", "frame", "score", "lives", "master_gain", "portal_pending",
+//  "instances":[{"kind","id","x","y","sprite","frame","depth","visible","active", ...fields}],
+//  "save": the "gamedata.ini" text, "log": runtime messages}
 std::string test_page_state(Runtime& runtime);
 
 }  // namespace rt

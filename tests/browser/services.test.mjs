@@ -2,7 +2,7 @@
 // portal's own script), the page bridge, and sound unlocked by a gesture.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { probe, stats, useBrowser, waitForRoom, waitForState } from './harness.mjs';
+import { canvasBox, probe, state, stats, useBrowser, waitForRoom, waitForState } from './harness.mjs';
 
 const env = useBrowser();
 
@@ -102,6 +102,52 @@ test("a portal's own script answers breaks; failure and silence count as not wat
     assert.deepEqual(log.filter((l) => l.startsWith('rewarded')),
       ['rewarded watched', 'rewarded skipped', 'rewarded throws', 'rewarded silent']);
   });
+});
+
+test("the title's commercial break is answered by the stand-in, and the sound is set back from mute", async () => {
+  const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
+  // mute 1 proves the answer reached the game: nothing else on the title touches the gain.
+  for (const [mute, gain] of [[0, 1], [1, 0]]) {
+    await env.withGame({
+      query: '?test=1&manual=1&room=rm_boot',
+      init: `localStorage.setItem('super_brixo/gamedata.ini', '[save1]\\nmute=${mute}\\n');`,
+    }, async ({ page }) => {
+      await waitForState(page, (s) => s.frame > 0);
+      const onTitle = (st) => st.room === 'rm_press' && st.instances.some((i) => i.kind === 'StartText');
+      let s = await state(page);
+      for (let n = 0; n < 600 && !onTitle(s); n++) {
+        await step(page, 1);
+        s = await state(page);
+      }
+      assert.equal(s.room, 'rm_press', 'the title');
+      assert.equal(s.master_gain, 1);
+      assert.equal(s.portal_pending, 0);
+      // Watch the page's portal module from the game's side of it.
+      await page.evaluate(() => {
+        window.portalLog = { calls: [], answers: [] };
+        const call = BrixoPortal.call;
+        BrixoPortal.call = (op, deliver) => {
+          portalLog.calls.push(op);
+          call(op, (watched, kind) => { portalLog.answers.push([op, watched, kind]); deliver(watched, kind); });
+        };
+      });
+
+      const box = await canvasBox(page);
+      await page.mouse.move(box.left + box.width / 2, box.top + box.height / 2);
+      await page.mouse.down();
+      await step(page, 1);
+      await page.mouse.up();
+      const asked = await state(page);
+      assert.equal(asked.portal_pending, 1, 'the press asked for a break');
+      await page.waitForFunction(() => window.portalLog.answers.length > 0);
+      await step(page, 1);
+      const after = await state(page);
+      assert.equal(after.portal_pending, 0, 'answered');
+      assert.equal(after.master_gain, gain, 'mute ' + mute);
+      assert.equal(after.room, 'rm_press', 'the fade goes on meanwhile');
+      assert.deepEqual(await page.evaluate(() => window.portalLog), { calls: [0], answers: [[0, true, '']] });
+    });
+  }
 });
 
 test('the page bridge defines, calls and runs page script', async () => {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/hero_looks.h"
+#include "shell/hero_looks.h"
 #include "tests/core/hero_rig.h"
 
 namespace {

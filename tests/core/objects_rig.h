@@ -61,18 +61,6 @@ struct Level : GameRig {
     player* the_hero() { return rt::first<player>(); }
 
     double money() { return save().read(save_key::money, 0); }
-
-    // Plays of a sound (by name) recorded since the last clear, and their priority.
-    int plays(const char* name, int* priority = nullptr) {
-        const int sound = rt::sound(name);
-        int n = 0;
-        for (const auto& c : backend.sound_calls())
-            if (c.kind == rt::HeadlessBackend::SoundCall::Kind::play && c.sound == sound) {
-                ++n;
-                if (priority) *priority = c.priority;
-            }
-        return n;
-    }
 };
 
 }  // namespace objects_test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/gamepad_bridge.h"
+#include "shell/rooms.h"
 #include "tests/support/game_rig.h"
 
 namespace {
@@ -14,8 +16,8 @@ TEST(RoomData, ShellRoomsLoadWithoutProblems) {
     const Case cases[] = {
         {"rm_boot", {"fm_display", "Ctrl_tween"}},
         {"rm_press", {"PlayerMenu", "StartText"}},
-        {"rom_init", {}},
-        {"menu", {"PlayerMenu"}},
+        {"rom_init", {"gamepad_bridge"}},
+        {"menu", {"PlayerMenu", "gamepad_bridge"}},
     };
     GameRig rig;
     rig.runtime->load_assets();  // tile layers name sprites
@@ -32,6 +34,38 @@ TEST(RoomData, ShellRoomsLoadWithoutProblems) {
         for (size_t i = 0; i < c.kinds.size(); ++i)
             EXPECT_EQ(rig.runtime->kinds().info(result.room.instances[i].kind).name, c.kinds[i]);
     }
+}
+
+// Pad input and the shop-tutorial notice matter in the menus, the shop, the
+// start-up room and every level; the boot, title and flip rooms go without a
+// bridge. Each room is checked as soon as its file is in the repository.
+TEST(RoomData, GamepadBridgeStandsInTheRoomsThatNeedIt) {
+    auto wants_bridge = [](int n) {
+        return n == room::rom_init || n == room::menu || n == room::rm_settings || n == room::rm_shop ||
+               n == room::rm_iap || n == room::level_select ||
+               (n >= room::world1_menu && n < room::world1_menu + k_world_count) || is_level_room(n);
+    };
+    struct Expected { std::string room; int bridges; };
+    std::vector<Expected> rooms{{std::string(k_boot_room_name), 0}};
+    for (int n = 0; n < room::count; ++n) rooms.push_back({std::string(*room_name(n)), wants_bridge(n) ? 1 : 0});
+    EXPECT_EQ(rooms[1 + room::rm_press].bridges, 0);
+    EXPECT_EQ(rooms[1 + room::rm_flip].bridges, 0);
+
+    GameRig rig;
+    rig.runtime->load_assets();
+    const rt::KindId bridge = rt::kind_of<gamepad_bridge>();
+    int checked = 0;
+    for (const Expected& e : rooms) {
+        std::string text = room_file(e.room);
+        if (text.empty()) continue;
+        SCOPED_TRACE(e.room);
+        rt::RoomLoadResult result = rt::load_room(e.room, text, rig.runtime->kinds(), rig.runtime->sprites());
+        int found = 0;
+        for (const rt::PlacedInstance& p : result.room.instances) found += p.kind == bridge;
+        EXPECT_EQ(found, e.bridges);
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);  // rm_boot, rm_press, rom_init, menu, hd_tutorial, hd_level at least
 }
 
 TEST(RoomData, BootRoomComesRightBeforeTheTitle) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/game_rig.h"
-#include "core/hero_looks.h"
+#include "shell/hero_looks.h"
 #include "shell/ctrl_tween.h"
 #include "shell/fm_display.h"
 #include "shell/globals.h"
@@ -72,6 +72,24 @@ TEST(StartUpRoom, RoutesAtOnceAndResetsTheGlobals) {
         EXPECT_FALSE(global::gamepad);
         EXPECT_FALSE(global::external_links);
     }
+}
+
+TEST(StartUpRoom, APadPluggedInBeforeItStaysConnected) {
+    GameRig rig;
+    rig.set_save_text("[save1]\n6=1\nshop tutorial=3\n");
+    ASSERT_TRUE(rig.start("rm_press"));
+    rig.backend.pad_connect(2);  // seen on the title, which keeps no bridge
+    rig.backend.pad_connect(1);
+    rig.frames(1);
+    EXPECT_FALSE(global::gamepad);
+    rt::room_goto(room::rom_init);  // the title's press leads through the start-up room to the menu
+    rig.frames(2);
+    ASSERT_EQ(rig.room(), "menu");
+    EXPECT_TRUE(global::gamepad);
+    EXPECT_EQ(global::pad, 1) << "the lowest pad plugged in";
+    rig.backend.set_pad_button(1, rt::pad_button::dpad_right, true);
+    rig.frames(2);
+    EXPECT_TRUE(rt::input().key_pressed(rt::key::right)) << "the menu's bridge turns the pad into keys";
 }
 
 TEST(Boot, DisplayControllerLeadsToTheTitleAndStays) {

@@ -95,4 +95,16 @@ struct GameRig {
     bool start(const std::string& room = "") { return runtime->start(room); }
     void frames(int n = 1) { runtime->run_frames(n); }
     std::string room() const { return rt::room_name(); }
+
+    // Plays of a sound (by name) recorded since the last clear, and the last one's priority.
+    int plays(const char* name, int* priority = nullptr) const {
+        const int sound = rt::sound(name);
+        int n = 0;
+        for (const auto& c : backend.sound_calls())
+            if (c.kind == rt::HeadlessBackend::SoundCall::Kind::play && c.sound == sound) {
+                ++n;
+                if (priority) *priority = c.priority;
+            }
+        return n;
+    }
 };

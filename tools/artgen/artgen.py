@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the hero, level and walker art: one SVG strip per sprite and a
+"""Generates the hero, level, walker and dialog art: one SVG strip per sprite and a
 manifest fragment per group under assets/sprites/, plus docs/sprites.md.
 
     tools/artgen/artgen.py            write the files
@@ -19,10 +19,11 @@ import svg as S   # noqa: E402
 import hero       # noqa: E402
 import level      # noqa: E402
 import walkers    # noqa: E402
+import ui         # noqa: E402
 import sprites_doc  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-GROUPS = (("hero", hero), ("level", level), ("walkers", walkers))
+GROUPS = (("hero", hero), ("level", level), ("walkers", walkers), ("ui", ui))
 
 
 def strip_svg(spr):

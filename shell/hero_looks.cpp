@@ -1,5 +1,5 @@
 // The appearance table of the hero and the layered drawing every figure shares.
-#include "core/hero_looks.h"
+#include "shell/hero_looks.h"
 
 #include "runtime/runtime.h"
 

@@ -1,5 +1,7 @@
-// The level overlays that the hero, its death and the goal act on. They are
-// defined by the overlays layer above; the game's registration binds each slot.
+// The level overlays that lower layers act on: the hero, its death and the
+// goal open and hide them, the gamepad bridge and the dialog box test or wake
+// them. They are defined by the overlays layer above; the game's registration
+// binds each slot.
 #pragma once
 
 #include "runtime/kind_slot.h"
@@ -13,4 +15,9 @@ inline rt::KindSlot<> pause_menu{"PauseMenu: the pause menu"};
 inline rt::KindSlot<> level_complete{"level_complete: the level complete panel"};
 // The level failed panel the dying hero opens.
 inline rt::KindSlot<> level_failed{"level_failed: the level failed panel"};
+// The end panels' buttons, woken again when a dialog box goes.
+inline rt::KindSlot<> restart{"restart: the end panels' restart button"};
+inline rt::KindSlot<> menu_button{"menu_button: the end panels' menu button"};
+inline rt::KindSlot<> continue_button{"continue_button: the level complete panel's continue button"};
+inline rt::KindSlot<> double_coins{"double_coins: the level complete panel's double-coins button"};
 }  // namespace overlays

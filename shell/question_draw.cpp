@@ -1,0 +1,88 @@
+// The dialog's picture, in the draw-end pass so it covers the whole game: the
+// dimming, the panel, title and lines, the hero and the speech bubble. Its
+// buttons draw after it in the same pass (they lie in front).
+#include "shell/question.h"
+
+#include "shell/hero_looks.h"
+
+namespace {
+constexpr double k_panel_scale = 2;
+constexpr double k_text_dx = -20;
+constexpr double k_title_dy = -210, k_title_lift = 4;
+constexpr double k_line_dy[] = {-110, 0, 110};
+constexpr double k_line_lift = 4;
+constexpr double k_preview_dx = -500, k_preview_dy = -70;
+constexpr double k_fallen_dx = -470, k_fallen_dy = -140;
+constexpr double k_picture_scale = 2;
+constexpr double k_bubble_lift = 2;
+constexpr double k_bubble_text_scale = 0.5;
+constexpr int k_fallen_hat = 1;  // the classic hat, whoever is chosen
+
+const uint32_t k_title_shadow = rt::make_colour_rgb(217, 117, 80);
+const uint32_t k_title_colour = rt::make_colour_rgb(64, 11, 3);
+const uint32_t k_line_shadow = rt::make_colour_rgb(54, 54, 54);
+const uint32_t k_bubble_shadow = rt::make_colour_rgb(79, 22, 4);
+const uint32_t k_bubble_colour = rt::make_colour_rgb(103, 31, 7);
+
+void text_at(rt::Draw& d, double x, double y, const std::string& s, uint32_t colour) {
+    d.set_colour(colour);
+    d.text(x, y, s);
+}
+
+void layer(int number, double x, double y, double alpha) {
+    if (number < 0) return;
+    rt::draw().sprite(rt::sprites().index_of_number(number), 0, x, y, k_picture_scale, k_picture_scale, 0,
+                      rt::c_white, alpha);
+}
+
+// The bubble's ellipse and tail, `lift` px higher than the shadow's place.
+void bubble(rt::Draw& d, double x, double y, double lift, uint32_t colour) {
+    d.set_colour(colour);
+    d.ellipse(x - 570, y - 108 - lift, x - 350, y - 18 - lift);
+    d.triangle(x - 550, y - 68 - lift, x - 400, y - 18 - lift, x - 450, y - 68 - lift);
+}
+}  // namespace
+
+void question::on_draw_end() {
+    rt::Draw& d = rt::draw();
+    const rt::DrawState saved = d.state();
+
+    d.set_colour(rt::c_black);
+    d.set_alpha(alpha);
+    d.rect(0, 0, rt::room_width(), rt::room_height());
+    d.set_alpha(1);
+
+    d.sprite(sprite_index, image_index, x, y, k_panel_scale, k_panel_scale, 0, rt::c_white, image_alpha);
+
+    d.set_halign(rt::HAlign::centre);
+    d.set_valign(rt::VAlign::middle);
+    d.set_font(rt::font("font_cookies_big"));
+    text_at(d, x + k_text_dx, y + k_title_dy, title, k_title_shadow);
+    text_at(d, x + k_text_dx, y + k_title_dy - k_title_lift, title, k_title_colour);
+    d.set_font(rt::font("font_cookies"));
+    const std::string* lines[] = {&text, &text2, &text3};
+    for (int i = 0; i < 3; ++i) {
+        text_at(d, x + k_text_dx, y + k_line_dy[i], *lines[i], k_line_shadow);
+        text_at(d, x + k_text_dx, y + k_line_dy[i] - k_line_lift, *lines[i], rt::c_white);
+    }
+
+    if (!playersprite) {
+        const double px = x + k_preview_dx, py = y + k_preview_dy;
+        for (int number : {spritebase, spritecostume, spritehead, spritehat}) layer(number, px, py, image_alpha);
+    } else {
+        const HeroLayers fallen = hero_layers(1, k_fallen_hat, 0);
+        const double px = x + k_fallen_dx, py = y + k_fallen_dy;
+        for (int number : {fallen.spritedead, fallen.spriteheaddead, fallen.costumeheaddead})
+            layer(number, px, py, image_alpha);
+    }
+
+    if (!text4.empty()) {
+        bubble(d, x, y, 0, k_bubble_shadow);
+        bubble(d, x, y, k_bubble_lift, k_bubble_colour);
+        d.set_colour(k_line_shadow);
+        d.text_transformed(x - 460, y - 66, text4, k_bubble_text_scale, k_bubble_text_scale, 0);
+        d.set_colour(rt::c_white);
+        d.text_transformed(x - 460, y - 68, text4, k_bubble_text_scale, k_bubble_text_scale, 0);
+    }
+    d.set_state(saved);
+}
