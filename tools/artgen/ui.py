@@ -1,6 +1,7 @@
 """Dialog art: the question panel and its Yes, No and Accept buttons. All are
 drawn at the size they show (the panel at half size, the game doubles it) with
-the origin at the centre, and stay plain where the game draws its texts."""
+the origin at the centre, and stay plain where the game draws its texts: the
+dark title on a light band, the white lines on a blue field."""
 
 import palette as P
 import svg as S
@@ -9,6 +10,7 @@ from svg import rect, path, num
 PANEL_W, PANEL_H = 580, 320
 PANEL_LINE = 3.0      # shows as 6 px at the game's scale 2
 PANEL_R = 24
+HEADER_BOTTOM = 84   # the title stands at y 55 (105 above the centre)
 BUTTON_W, BUTTON_H = 240, 96
 BUTTON_LINE = 6.0
 BUTTON_R = 30
@@ -40,10 +42,17 @@ def panel_frame():
     out += path("M%s %s V%s Q%s %s %s %s H%s" % (num(x0), num(y0 + 110), num(y0 + r), num(x0), num(y0),
                                               num(x0 + r), num(y0), num(x0 + 230)), None, P.WHITE, 5)
     out += path("M%s %s H%s" % (num(x0 + 246), num(y0), num(x0 + 262)), None, P.WHITE, 5)
-    # The light inset card the texts, the hero and the buttons sit on.
+    # The inset card: a light header band behind the dark title, and a blue
+    # field behind the white lines (drawn over a dark copy), the hero and the buttons.
     i = 18
-    out += rect(i, i, PANEL_W - 2 * i, PANEL_H - 2 * i - 2, P.SHINE, PANEL_R - 10, mix(rim, S.INK, 0.45),
-                PANEL_LINE / 2)
+    iw, ih = PANEL_W - 2 * i, PANEL_H - 2 * i - 2
+    field = mix(P.BLUE, P.SKY, 0.35)
+    out += rect(i, i, iw, ih, field, PANEL_R - 10, None, 0)
+    band = HEADER_BOTTOM - i
+    out += rect(i, i, iw, band, P.SHINE, PANEL_R - 10, None, 0)
+    out += rect(i, i + band - PANEL_R, iw, PANEL_R, P.SHINE, 0, None, 0)   # square lower corners
+    out += path("M%s %s H%s" % (num(i), num(HEADER_BOTTOM), num(i + iw)), None, mix(field, S.INK, 0.3), PANEL_LINE / 2)
+    out += rect(i, i, iw, ih, None, PANEL_R - 10, mix(rim, S.INK, 0.45), PANEL_LINE / 2)
     out += rect(m, m, w, h, None, PANEL_R, S.INK, PANEL_LINE)
     return out
 
