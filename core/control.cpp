@@ -41,13 +41,8 @@ bool hudless_room(int number) {
            (number >= room::world1_menu && number < room::world1_menu + k_world_count);
 }
 
-std::string text_of(int id) {
-    auto t = localization(id);
-    return t ? std::string(*t) : std::string();
-}
-
 // A HUD label followed by its number as a whole number.
-std::string counter_text(int label, double value) { return text_of(label) + rt::number_text(std::round(value)); }
+std::string counter_text(int label, double value) { return localized_text(label) + rt::number_text(std::round(value)); }
 
 // The six backdrops of the shop room, each a set of layers.
 const std::array<std::vector<std::string_view>, 6> k_shop_backdrops{{
@@ -104,8 +99,8 @@ void control::on_create() {
     global::partTypeMoreConfetti = m_more_confetti;
 
     // Title
-    if (auto t = room_tutorial(rt::room())) level_text = text_of(k_tutorial_title + *t);
-    else if (auto n = room_world_level(rt::room())) level_text = text_of(k_level_title + *n);
+    if (auto t = room_tutorial(rt::room())) level_text = localized_text(k_tutorial_title + *t);
+    else if (auto n = room_world_level(rt::room())) level_text = localized_text(k_level_title + *n);
     else level_text.clear();
 
     dissapear = 0;

@@ -69,8 +69,6 @@ void stick_axis(rt::Input& in, int axis, double threshold, int positive, int neg
     }
 }
 
-std::string text_of(int id) { return std::string(localization(id).value_or("")); }
-
 }  // namespace
 
 BridgeState bridge_state() {
@@ -158,5 +156,5 @@ void gamepad_bridge::on_room_start() {
     if (stage < 0) return;
 
     const int first = k_notice_first_text + k_notice_lines * stage;
-    open_notice(text_of(k_notice_title), text_of(first), text_of(first + 1), text_of(first + 2));
+    open_notice(localized_text(k_notice_title), localized_text(first), localized_text(first + 1), localized_text(first + 2));
 }

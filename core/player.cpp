@@ -80,10 +80,7 @@ constexpr int k_canvas_alarm = 8;   // after a view sizing; does nothing: the we
 constexpr int k_view_alarm = 9;     // sizes the view one step after creation
 constexpr int k_revive_alarm = 10;  // clears the enemies around a revived hero
 
-// Keys (classic codes) and the standard pad layout
-constexpr int k_key_left = 37, k_key_right = 39, k_key_space = 32, k_key_z = 90;
-constexpr int k_key_o = 79, k_key_i = 73;
-constexpr int k_pad_a = 0, k_pad_b = 1, k_pad_x = 2, k_pad_left = 14, k_pad_right = 15;
+// The stick's dead zone (keys and pad buttons: runtime/keys.h)
 constexpr double k_stick_dead = 0.3;
 
 struct Signals {
@@ -94,12 +91,14 @@ Signals read_signals() {
     const rt::Input& in = rt::input();
     const int pad = global::pad;
     Signals s;
-    s.right = in.key_held(k_key_right) || in.pad_held(pad, k_pad_right) || in.pad_axis(0, 0) >= k_stick_dead;
-    s.left = in.key_held(k_key_left) || in.pad_held(pad, k_pad_left) || in.pad_axis(0, 0) <= -k_stick_dead;
-    s.jump = in.key_pressed(k_key_space) || in.pad_pressed(pad, k_pad_a);
-    s.jump_released = in.key_released(k_key_space) || in.pad_released(pad, k_pad_a);
-    s.shoot = in.key_pressed(k_key_z) || in.pad_pressed(pad, k_pad_x) || in.pad_pressed(pad, k_pad_b);
-    s.run = in.key_held(k_key_z);  // a pad never makes the hero run
+    namespace key = rt::key;
+    namespace button = rt::pad_button;
+    s.right = in.key_held(key::right) || in.pad_held(pad, button::dpad_right) || in.pad_axis(0, 0) >= k_stick_dead;
+    s.left = in.key_held(key::left) || in.pad_held(pad, button::dpad_left) || in.pad_axis(0, 0) <= -k_stick_dead;
+    s.jump = in.key_pressed(key::space) || in.pad_pressed(pad, button::face1);
+    s.jump_released = in.key_released(key::space) || in.pad_released(pad, button::face1);
+    s.shoot = in.key_pressed(key::z) || in.pad_pressed(pad, button::face3) || in.pad_pressed(pad, button::face2);
+    s.run = in.key_held(key::z);  // a pad never makes the hero run
     return s;
 }
 
@@ -475,13 +474,13 @@ void player::on_alarm(int n) {
 
 void player::on_key_press(int key) {
     if (!rt::dev_mode()) return;
-    if (key == k_key_o) {
+    if (key == rt::key::o) {
         // A random look, shown from the next draw; nothing is saved.
         const int h = 1 + static_cast<int>(rt::irandom(3));
         const int t = static_cast<int>(rt::irandom(5));
         const int s = static_cast<int>(rt::irandom(4));
         look_up_layers(*this, h, t, s);
-    } else if (key == k_key_i) {
+    } else if (key == rt::key::i) {
         // At once, without the fade: one of tutorials 2-5 and levels 1-27.
         rt::room_goto(developer_jump_room(static_cast<int>(rt::irandom(k_developer_jump_max))));
     }

@@ -8,6 +8,8 @@ namespace key {
 inline constexpr int enter = 13;
 inline constexpr int space = 32;
 inline constexpr int left = 37, up = 38, right = 39, down = 40;
+inline constexpr int i = 73;
+inline constexpr int o = 79;
 inline constexpr int p = 80;
 inline constexpr int z = 90;
 }  // namespace key

@@ -8,7 +8,6 @@
 #include "shell/save_keys.h"
 
 namespace {
-constexpr double k_dx = -40, k_dy = 260;  // from the panel's centre
 constexpr int k_close_event = 4;
 constexpr int k_consent_event = 0;
 constexpr double k_tutorial_last_notice = 2, k_tutorial_done = 3;
@@ -24,8 +23,9 @@ void accept::on_alarm(int n) {
 }
 
 void accept::on_step() {
-    if (const gdpr* consent = rt::find<gdpr>(panel)) x = consent->x + k_dx, y = consent->y + k_dy;
-    if (const question* q = dialog_box()) x = q->x + k_dx, y = q->y + k_dy;
+    constexpr double dx = question::k_accept_dx, dy = question::k_button_dy;  // the consent panel's too
+    if (const gdpr* consent = rt::find<gdpr>(panel)) x = consent->x + dx, y = consent->y + dy;
+    if (const question* q = dialog_box()) x = q->x + dx, y = q->y + dy;
     selected = true;  // Accept always glows
     if (keyboard_focus_mode()) run_focus_loop({.tick_on_gain = false});
 }
@@ -40,4 +40,4 @@ void accept::on_left_release() {
         save.write(save_key::shop_tutorial, k_tutorial_done);
 }
 
-std::string accept::label() const { return std::string(localization(22).value_or("")); }
+std::string accept::label() const { return localized_text(22); }

@@ -31,17 +31,16 @@ public:
     uint32_t highlight = rt::c_white;  // blend colour while pressed or focused
     uint32_t colour = rt::c_white;     // blend colour at rest
 
+    void press_look() { button_look(*this, scaletween, blendtween, k_button_pressed_scale, highlight); }
+    void rest_look() { button_look(*this, scaletween, blendtween, 1, colour); }
+
     // The creation fields; the highlight comes from the blend colour the instance has now.
-    void init_face() {
+    void on_create() override {
         pressed = false;
         scaletween = blendtween = angletween = k_no_tween;
         highlight = button_highlight(this->image_blend);
         colour = rt::c_white;
     }
-    void press_look() { button_look(*this, scaletween, blendtween, k_button_pressed_scale, highlight); }
-    void rest_look() { button_look(*this, scaletween, blendtween, 1, colour); }
-
-    void on_create() override { init_face(); }
     void on_left_press() override {
         press_look();
         pressed = true;

@@ -9,7 +9,7 @@ const uint32_t k_label_colour = rt::make_colour_rgb(64, 11, 3);
 constexpr double k_label_shadow_offset = 3;
 }  // namespace
 
-question* DialogButton::dialog_box() const { return own_dialog(dialog); }
+question* DialogButton::dialog_box() const { return rt::find<question>(dialog); }
 
 void DialogButton::answer_click(int first, int second) {
     if (!pressed) return;

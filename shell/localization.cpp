@@ -257,6 +257,8 @@ int& game_language() {
     return language;
 }
 
+std::string localized_text(int id) { return std::string(localization(id).value_or("")); }
+
 std::optional<std::string_view> localization(int id) {
     return localization(id, game_language());
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 inline constexpr int k_text_count = 141;     // ids run from 1 to 141
@@ -17,6 +18,8 @@ int& game_language();
 std::optional<std::string_view> localization(int id);
 // Text `id` in `language`; no text when either is out of range.
 std::optional<std::string_view> localization(int id, int language);
+// Text `id` in the current language as a string to keep; "" when there is none.
+std::string localized_text(int id);
 
 // Number of characters (code points, not bytes) of a UTF-8 text, as callers measure captions.
 std::size_t text_length(std::string_view text);

@@ -3,13 +3,9 @@
 #include "shell/localization.h"
 #include "shell/question.h"
 
-namespace {
-constexpr double k_dy = 260;  // below the dialog's centre
-}
-
 void no_button::on_create() {
     Button::on_create();
-    text = std::string(localization(39).value_or(""));
+    text = localized_text(39);
 }
 
 // Nothing arms it; it would give the press look.
@@ -18,5 +14,5 @@ void no_button::on_alarm(int n) {
 }
 
 void no_button::on_step() {
-    if (const question* q = dialog_box()) y = q->y + k_dy;
+    if (const question* q = dialog_box()) y = q->y + question::k_button_dy;
 }

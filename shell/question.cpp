@@ -22,22 +22,17 @@
 #include "shell/yes_button.h"
 
 namespace {
-constexpr double k_panel_scale = 2;
 constexpr double k_slide = 0.05;          // of the gap to target_y, each step
 constexpr double k_dim_max = 0.75;
 constexpr double k_dim_step = 0.025;
 constexpr double k_close_height = -1.2;   // times the drawn height
 constexpr double k_gone_height = -1.5;    // drawn height over this: gone
-constexpr double k_button_dy = 260;
-constexpr double k_yes_dx = 200, k_no_dx = -280, k_accept_dx = -40;
 constexpr int k_title_rule_priority = 10;
 constexpr int k_follow_up_priority = 2;
 constexpr int k_display_alarm = 9, k_centre_alarm = 10;
 constexpr int k_preview_hat = 1;          // the classic hat of the default preview
 constexpr std::string_view k_instances_layer = "Instances_1";  // level_select's layer shown under a dialog
 constexpr std::string_view k_age_no_label = "No";
-
-std::string text_of(int id) { return std::string(localization(id).value_or("")); }
 
 bool in_shop_rooms() { return rt::room() == room::rm_shop || rt::room() == room::rm_iap; }
 
@@ -55,8 +50,6 @@ void question::close() {
     pressed = true;
 }
 
-question* own_dialog(rt::Id dialog) { return rt::find<question>(dialog); }
-
 question* open_notice(const std::string& title, const std::string& text, const std::string& text2,
                       const std::string& text3) {
     question* q = rt::create<question>(0, 0);
@@ -70,11 +63,11 @@ question* open_notice(const std::string& title, const std::string& text, const s
 }
 
 void question::on_create() {
-    title = text_of(23);
-    text = text_of(24);
-    text2 = text_of(25);
-    text3 = text_of(26);
-    text4 = text_of(27);
+    title = localized_text(23);
+    text = localized_text(24);
+    text2 = localized_text(25);
+    text3 = localized_text(26);
+    text4 = localized_text(27);
 
     // The preview dresses the hero the shop shows, or hero 1.
     int hero = 1;
@@ -136,7 +129,7 @@ void question::on_alarm(int n) {
             accept_id = a->id();
         }
         // The short-of-money offers close at once, whatever their kind.
-        if (title == text_of(28) || title == text_of(102)) {
+        if (title == localized_text(28) || title == localized_text(102)) {
             destroy();
             play_sound("sfx_death", k_title_rule_priority);
         }
@@ -200,10 +193,10 @@ void question::on_destroy() {
 
     if (create_question) {
         question* q = rt::create<question>(0, 0);
-        q->title = text_of(28);
-        q->text = text_of(29);
-        q->text2 = text_of(32);
-        q->text3 = text_of(33);
+        q->title = localized_text(28);
+        q->text = localized_text(29);
+        q->text2 = localized_text(32);
+        q->text3 = localized_text(33);
         q->text4.clear();
         q->purchase = true;
         q->rewarded = true;
@@ -211,7 +204,7 @@ void question::on_destroy() {
         play_sound("sfx_death", k_follow_up_priority);
     }
     if (create_message) {
-        question* q = open_notice(text_of(34), text_of(35), text_of(36), text_of(37));
+        question* q = open_notice(localized_text(34), localized_text(35), localized_text(36), localized_text(37));
         q->rewarded = true;
         q->playersprite = true;
         play_sound("sfx_death");

@@ -61,7 +61,12 @@ public:
     void on_draw() override {}
     void on_draw_end() override;
 
-    // Panel height at scale 1 (the panel is drawn at scale 2).
+    static constexpr double k_panel_scale = 2;
+    // Where its buttons stand, from its centre: Yes, No and Accept on one row.
+    static constexpr double k_button_dy = 260;
+    static constexpr double k_yes_dx = 200, k_no_dx = -280, k_accept_dx = -40;
+
+    // Panel height at scale 1 (the panel is drawn at k_panel_scale).
     double panel_height() const;
     // Starts the slide-out; no action runs after it.
     void close();
@@ -73,8 +78,6 @@ private:
     void fit_display();   // alarm 9 in the start-up room
 };
 
-// The dialog a button belongs to (null once it has gone).
-question* own_dialog(rt::Id dialog);
 // A notice (one Accept) titled `title` with three lines, no speech bubble.
 question* open_notice(const std::string& title, const std::string& text, const std::string& text2,
                       const std::string& text3);

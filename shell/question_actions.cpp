@@ -123,7 +123,7 @@ void question::confirm() {
         create_question = true;
         play_sound("sfx_death", k_trade_priority);
     }
-    if (text3 == localization(33).value_or("")) {
+    if (text3 == localized_text(33)) {
         rewarded_break_coins();
         rt::audio().set_master_gain(0);
     }

@@ -6,7 +6,6 @@
 #include "shell/hero_looks.h"
 
 namespace {
-constexpr double k_panel_scale = 2;
 constexpr double k_text_dx = -20;
 constexpr double k_title_dy = -210, k_title_lift = 4;
 constexpr double k_line_dy[] = {-110, 0, 110};

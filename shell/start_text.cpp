@@ -37,7 +37,7 @@ void StartText::on_create() {
     alpha = 0;
     alpha_change = 0;
     destroy_flag = false;
-    text = std::string(localization(k_press_text).value_or(""));
+    text = localized_text(k_press_text);
 }
 
 void StartText::on_step() {

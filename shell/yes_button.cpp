@@ -6,7 +6,6 @@
 #include "shell/question.h"
 
 namespace {
-constexpr double k_dy = 260;  // below the dialog's centre
 
 // Left or Right swaps the focus between the dialog's Yes and No, in every mode.
 void flip_focus(yes_button& yes, const question* q) {
@@ -19,7 +18,7 @@ void flip_focus(yes_button& yes, const question* q) {
 void yes_button::on_create() {
     Button::on_create();
     take_first_focus();
-    text = std::string(localization(38).value_or(""));
+    text = localized_text(38);
 }
 
 void yes_button::on_alarm(int n) {
@@ -30,7 +29,7 @@ void yes_button::on_alarm(int n) {
 
 void yes_button::on_step() {
     const question* q = dialog_box();
-    if (q) y = q->y + k_dy;
+    if (q) y = q->y + question::k_button_dy;
     const rt::Input& in = rt::input();
     if (in.key_pressed(rt::key::left)) flip_focus(*this, q);
     if (in.key_pressed(rt::key::right)) flip_focus(*this, q);

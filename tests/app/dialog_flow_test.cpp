@@ -15,8 +15,6 @@
 
 namespace {
 
-std::string text(int id) { return std::string(localization(id).value_or("")); }
-
 // The timeline's events from frame `from` up to `to`, counted from `from`.
 std::vector<rt::TimelineEvent> part(const std::vector<rt::TimelineEvent>& all, int from, int to) {
     std::vector<rt::TimelineEvent> out;
@@ -42,8 +40,8 @@ TEST(DialogFlow, NoticeOfferVideoAndThanksOnTheMainMenu) {
     rt::play_timeline(rig.backend, *rig.runtime, part(timeline, 0, 2), 2);
     const question* notice = rt::first<question>();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->title, text(125));
-    EXPECT_EQ(notice->text, text(126));
+    EXPECT_EQ(notice->title, localized_text(125));
+    EXPECT_EQ(notice->text, localized_text(126));
     EXPECT_TRUE(notice->reward);
     rt::play_timeline(rig.backend, *rig.runtime, part(timeline, 2, 200), 198);
     EXPECT_FALSE(rt::exists<question>()) << "the pad's face button answered Accept";
@@ -51,10 +49,10 @@ TEST(DialogFlow, NoticeOfferVideoAndThanksOnTheMainMenu) {
     // The coins-video offer, as the shop's more-coins button makes it.
     question* offer = rt::create<question>(0, 0);
     offer->purchase = true;
-    offer->title = text(34);
-    offer->text = text(29);
-    offer->text2 = text(32);
-    offer->text3 = text(33);
+    offer->title = localized_text(34);
+    offer->text = localized_text(29);
+    offer->text2 = localized_text(32);
+    offer->text3 = localized_text(33);
     offer->text4.clear();
     offer->rewarded = true;
     rt::play_timeline(rig.backend, *rig.runtime, part(timeline, 200, 430), 230);

@@ -24,8 +24,6 @@
 
 namespace {
 
-std::string text(int id) { return std::string(localization(id).value_or("")); }
-
 constexpr int k_gone_within = 60;  // steps a closing dialog takes to leave, with room to spare
 
 struct DialogRig : GameRig {
@@ -69,8 +67,8 @@ TEST(Dialog, MakesItsButtonsOneStepLaterAndFollowsItsOwnSlide) {
     const no_button* no = rt::find<no_button>(q->no);
     ASSERT_TRUE(yes && no);
     EXPECT_EQ(rt::count<accept>(), 0);
-    EXPECT_EQ(yes->text, text(38));
-    EXPECT_EQ(no->text, text(39));
+    EXPECT_EQ(yes->text, localized_text(38));
+    EXPECT_EQ(no->text, localized_text(39));
     rig.frames(10);
     EXPECT_NEAR(yes->y, q->y + 260, 1e-9);
     EXPECT_NEAR(no->y, q->y + 260, 1e-9);
@@ -94,7 +92,7 @@ TEST(Dialog, ShortOfMoneyOffersCloseOneStepLaterInEveryLanguage) {
             DialogRig rig;
             global::language = language;
             question* q = rt::create<question>(0, 0);
-            q->title = text(title);
+            q->title = localized_text(title);
             rig.frames(1);
             EXPECT_EQ(rt::count<question>(), 0);
             EXPECT_EQ(rt::count<yes_button>() + rt::count<no_button>(), 0) << "its buttons go with it";
@@ -307,7 +305,9 @@ TEST(Dialog, TheAgeQuestionRecordsTheAnswerAndOpensTheConsentPanel) {
         rig.frames(k_gone_within);
         EXPECT_EQ(rt::exists<gdpr>(), c.consent);
         EXPECT_EQ(rig.key(save_key::gdpr), c.consent ? -1 : 0);
-        if (!c.consent) EXPECT_EQ(rt::count<question>(), 1) << "nothing closes it";
+        if (!c.consent) {
+            EXPECT_EQ(rt::count<question>(), 1) << "nothing closes it";
+        }
     }
 }
 
@@ -350,8 +350,8 @@ TEST(Dialog, TheCoinsVideoOfferAsksThePortalAndSilencesTheGame) {
     DialogRig rig("rm_shop");
     rig.backend.set_portal_behaviour({.answer = false});
     question* q = rig.confirmation();
-    q->title = text(34);
-    q->text3 = text(33);
+    q->title = localized_text(34);
+    q->text3 = localized_text(33);
     rig.click(q->yes);
     ASSERT_EQ(rig.backend.portal_calls().size(), 1u);
     EXPECT_EQ(rig.backend.portal_calls()[0], rt::PortalOp::rewarded_break_coins);
