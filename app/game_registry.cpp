@@ -43,6 +43,7 @@
 #include "core/one_up.h"
 #include "core/oneway.h"
 #include "core/player.h"
+#include "core/pet.h"
 #include "core/player_death.h"
 #include "core/powerup_hd.h"
 #include "core/powerup_shoot.h"
@@ -55,17 +56,20 @@
 #include "core/turnaround.h"
 #include "enemies/alien_fireball.h"
 #include "enemies/dinamite.h"
+#include "enemies/attackers.h"
+#include "enemies/bee.h"
+#include "enemies/beetle.h"
 #include "enemies/miner.h"
-#include "enemies/mole_appear.h"
-#include "enemies/mole_attack.h"
-#include "enemies/mole_dig.h"
-#include "enemies/mole_idle.h"
+#include "enemies/mole_states.h"
 #include "enemies/piranha.h"
+#include "enemies/plant.h"
 #include "enemies/rock.h"
 #include "enemies/rockpiece.h"
 #include "enemies/snowball.h"
 #include "enemies/snowman.h"
 #include "enemies/spike.h"
+#include "enemies/turtle.h"
+#include "enemies/walker_kinds.h"
 #include "menus/Level.h"
 #include "menus/PlayerMenu.h"
 #include "overlays/advertising_callbacks.h"
@@ -155,6 +159,7 @@ void register_kinds(rt::Kinds& kinds) {
     kinds.add<player>("player", {.sprite = "sprBrixoIdle", .mask = "spr_player_mask"});
     kinds.add<player_death>("player_death", {.sprite = "sprBrixoDeath"});
     kinds.add<fireball>("fireball", {.sprite = "sprFireball"});
+    kinds.add<pet>("pet", {.sprite = "spr_yeti_idle"});
 
     // ---- Blocks and platforms
     kinds.add<solid>("solid", {.sprite = "spr_solid"});
@@ -220,14 +225,60 @@ void register_kinds(rt::Kinds& kinds) {
     kinds.add<npc_death>("npc_death");
     kinds.add<mole>("mole");
 
-    // ---- Enemies
+    // ---- Walkers (a walker's create picks its art by the ground test; the kind's art shows in the editor)
+    kinds.add<snail>("snail", {.sprite = "spr_snail_idle"});
+    kinds.add<prehistoricman2>("prehistoricman2", {.sprite = "spr_prehistoricman2_idle"});
+    kinds.add<mummy>("mummy", {.sprite = "spr_mummy_idle"});
+    kinds.add<skeleton>("skeleton", {.sprite = "spr_skeleton_idle"});
+    kinds.add<skeleton2>("skeleton2", {.sprite = "spr_skeleton2_idle"});
+    kinds.add<warrior>("warrior", {.sprite = "spr_warrior_idle"});
+    kinds.add<warrior2>("warrior2", {.sprite = "spr_warrior_idle"});
+    kinds.add<slime>("slime", {.sprite = "spr_slime"});
+    kinds.add<slime2>("slime2", {.sprite = "spr_slime2"});
+    kinds.add<blue_snail>("blue_snail", {.sprite = "spr_blue_snail_idle"});
+    kinds.add<shroom>("shroom", {.sprite = "spr_shroom"});
+    kinds.add<shroom2>("shroom2", {.sprite = "spr_shroom2"});
+    kinds.add<penguin>("penguin", {.sprite = "spr_penguin_idle"});
+    kinds.add<rat>("rat", {.sprite = "spr_rat_idle"});
     kinds.add<piranha>("piranha", {.sprite = "spr_piranha"});
-    kinds.add<snowman>("snowman");
-    kinds.add<miner>("miner");
-    kinds.add<mole_appear>("mole_appear");
-    kinds.add<mole_idle>("mole_idle");
-    kinds.add<mole_attack>("mole_attack");
-    kinds.add<mole_dig>("mole_dig");
+    kinds.add<penguinpink>("penguinpink", {.sprite = "spr_penguinpink_idle"});
+    kinds.add<boar>("boar", {.sprite = "spr_boar_idle"});
+    kinds.add<golem2>("golem2", {.sprite = "spr_golem2_idle"});
+    kinds.add<triceratops>("triceratops", {.sprite = "spr_boar_idle"});
+    kinds.add<beetle>("beetle", {.sprite = "spr_beetle_idle"});
+    kinds.add<prehistoricman>("prehistoricman", {.sprite = "spr_prehistoricman_idle"});
+    kinds.add<turtle>("turtle", {.sprite = "spr_turtle"});
+    kinds.add<kong>("kong", {.sprite = "spr_kong_idle"});
+    kinds.add<yeti>("yeti", {.sprite = "spr_yeti_idle"});
+    kinds.add<scorpion>("scorpion", {.sprite = "spr_scorpion"});
+    kinds.add<t_rex>("t_rex", {.sprite = "spr_t_rex_idle"});
+    // ---- Flyers (they show their kind's art)
+    kinds.add<bee>("bee", {.sprite = "spr_bee"});
+    kinds.add<vulture>("vulture", {.sprite = "spr_vulture"});
+    kinds.add<pterosautio>("pterosautio", {.sprite = "spr_pterosautio"});
+    kinds.add<bat2>("bat2", {.sprite = "spr_bat2"});
+    kinds.add<bat>("bat", {.sprite = "spr_bat"});
+    // ---- Attack forms
+    kinds.add<kong_attack>("kong_attack", {.sprite = "spr_kong_attack"});
+    kinds.add<yeti_attack>("yeti_attack", {.sprite = "spr_yeti_attack"});
+    kinds.add<scorpion_attack>("scorpion_attack", {.sprite = "spr_scorpion_attack"});
+    kinds.add<t_rex_attack>("t_rex_attack", {.sprite = "spr_t_rex_attack"});
+    kinds.add<beetle_attack>("beetle_attack", {.sprite = "spr_beetle_attack"});
+    kinds.add<bee_attack>("bee_attack", {.sprite = "spr_bee_attack"});
+    // ---- Stationary enemies
+    kinds.add<plant>("plant");
+    kinds.add<plant_idle>("plant_idle", {.sprite = "spr_plant"});
+    kinds.add<plant_hide>("plant_hide", {.sprite = "spr_plant_hide"});
+    kinds.add<plant_appear>("plant_appear", {.sprite = "spr_plant_appear"});
+    kinds.add<plant_attack>("plant_attack", {.sprite = "spr_plant_attack"});
+    kinds.add<mole_appear>("mole_appear", {.sprite = "spr_mole_appear"});
+    kinds.add<mole_idle>("mole_idle", {.sprite = "spr_mole_idle"});
+    kinds.add<mole_attack>("mole_attack", {.sprite = "spr_mole_attack"});
+    kinds.add<mole_dig>("mole_dig", {.sprite = "spr_mole_dig"});
+    kinds.add<snowman>("snowman", {.sprite = "spr_snowman_idle"});
+    kinds.add<snowman_death>("snowman_death", {.sprite = "spr_snowman_death"});
+    kinds.add<miner>("miner", {.sprite = "spr_miner_idle"});
+    kinds.add<miner_death>("miner_death", {.sprite = "spr_miner_death"});
 
     // ---- Level overlays
     kinds.add<Pause>("Pause");

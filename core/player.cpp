@@ -259,12 +259,8 @@ void player::on_step() {
             rt::score() += k_stomp_score;
             vsp = jumpsp / k_stomp_factor;
             thrown = 1;
-        } else if (damaged == 0 && invincible == 0) {
-            play_sound("sfx_damage");
-            --hp;
-            shoot = 0;
-            damaged = 1;
-            alarm[k_blink_alarm] = k_hurt_steps;
+        } else {
+            hurt();
         }
         if (invincible == 1) {
             enemy->death = 1;
@@ -505,4 +501,13 @@ void player::on_draw() {
     HeroPose pose;
     if (!hero_pose_of(*this, pose)) return;
     draw_hero_pose(*this, pose, image_index, x, y, image_xscale, image_yscale);
+}
+
+void player::hurt() {
+    if (damaged != 0 || invincible != 0) return;
+    play_sound("sfx_damage");
+    --hp;
+    shoot = 0;
+    damaged = 1;
+    alarm[k_blink_alarm] = k_hurt_steps;
 }

@@ -59,6 +59,10 @@ public:
     void on_key_press(int key) override;
     void on_draw() override;
 
+    // An enemy's blow: a hit point lost, the shot power gone and a blink, unless
+    // the hero is blinking already or has the star.
+    void hurt();
+
 private:
     void display_upkeep();
     void cull();

@@ -6,7 +6,7 @@
 #include "enemies/rockpiece.h"
 #include "core/solid.h"
 #include "enemies/thrower_facing.h"
-#include "enemies/mole_attack.h"
+#include "enemies/mole_states.h"
 #include "shell/sounds.h"
 
 namespace {

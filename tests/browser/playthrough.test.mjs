@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { canvasBox, screenshot, state, useBrowser, waitForState } from './harness.mjs';
+import { canvasBox, keyTimeline, screenshot, state, useBrowser, waitForState } from './harness.mjs';
 
 const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures/hd_tutorial_run.txt');
 const k_level_frames = 1700;
@@ -18,33 +18,6 @@ const k_flag_top_frame = 5;       // the goal's last frame: the flag is up
 const k_title_limit = 600;        // steps the boot and the title may take at most
 
 const env = useBrowser();
-
-// The page's key names for the game's key codes (the runner's timelines name keys by code).
-const k_key_names = { 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown', 13: 'Enter', 32: 'Space' };
-function keyName(code) {
-  if (k_key_names[code]) return k_key_names[code];
-  if (code >= 65 && code <= 90) return 'Key' + String.fromCharCode(code);
-  if (code >= 48 && code <= 57) return 'Digit' + String.fromCharCode(code);
-  throw new Error('no page key for key code ' + code);
-}
-
-// A headless runner timeline ("FRAME ACTION ARGS" a line, '#' comments) as key
-// events in frame order: { frame, down, key }. Only the keyboard's actions are played here.
-function keyTimeline(text) {
-  const events = [];
-  text.split(/\r?\n/).forEach((raw, i) => {
-    const words = raw.replace(/#.*/, '').trim().split(/\s+/).filter((w) => w);
-    if (!words.length) return;
-    const [frame, action, code] = [Number(words[0]), words[1], Number(words[2])];
-    const where = 'timeline line ' + (i + 1) + ': ' + raw;
-    assert.ok(['key_down', 'key_up', 'key_tap'].includes(action), 'not a key action, ' + where);
-    assert.ok(Number.isInteger(frame) && frame >= 0 && Number.isInteger(code), where);
-    const key = keyName(code);
-    if (action !== 'key_up') events.push({ frame, down: true, key });
-    if (action !== 'key_down') events.push({ frame: action === 'key_tap' ? frame + 1 : frame, down: false, key });
-  });
-  return events.sort((a, b) => a.frame - b.frame);  // stable: a frame's events keep the file's order
-}
 
 const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
 const kinds = (s) => new Set(s.instances.map((i) => i.kind));

@@ -18,20 +18,13 @@
 #include "enemies/snowball.h"
 #include "enemies/spike.h"
 #include "enemies/miner.h"
-#include "enemies/mole_attack.h"
+#include "enemies/mole_states.h"
 #include "enemies/snowman.h"
 #include "tests/core/objects_rig.h"
 
 namespace {
 
 using namespace objects_test;
-
-// The throwers, for the projectiles' facing, when the registration list does not hold them yet.
-void add_throwers(rt::Kinds& kinds) {
-    if (kinds.find("snowman") < 0) kinds.add<snowman>("snowman");
-    if (kinds.find("miner") < 0) kinds.add<miner>("miner");
-    if (kinds.find("mole_attack") < 0) kinds.add<mole_attack>("mole_attack");
-}
 
 // Makes a projectile aimed at a hero standing at hx, hy, then takes the hero away
 // (the aim is fixed at creation), so that nothing else meets the projectile.
@@ -108,14 +101,14 @@ TEST(Hazards, FacingComesFromTheFirstThrowerOfTheKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Level l(add_throwers);
+        Level l;
+        rt::create<player>(1300, 1000);  // a throwing mole made without a hero digs in at once
         if (c.thrower) {
             rt::Instance* first = rt::create(c.thrower, 200, 300);
             rt::create(c.thrower, 300, 300);
             if (npc* e = first->as<npc>()) e->dir = -1;
             else first->as<mole_attack>()->dir = -1;
         }
-        rt::create<player>(1300, 1000);
         rt::Instance* p = rt::create(c.kind, 1000, 700);
         EXPECT_DOUBLE_EQ(p->image_xscale, c.expected);
         if (snowball* s = p->as<snowball>()) {

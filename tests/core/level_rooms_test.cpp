@@ -1,21 +1,24 @@
 // The two level rooms of the first world: they load cleanly, hold what every
 // level needs, keep the tutorial hint spots in open air, and the first world
-// level can be played from its start to its goal with the keyboard.
+// level can be played from its start to its goal with the keyboard, shooting
+// one enemy and stomping another (the timeline the browser plays too).
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/goal.h"
 #include "core/player.h"
+#include "enemies/walker_kinds.h"
+#include "runtime/headless/headless_runner.h"
 #include "runtime/room_loader.h"
 #include "shell/save_file.h"
 #include "tests/core/play_rig.h"
 
 namespace {
 
-constexpr int k_right = 39, k_space = 32;
 constexpr double k_hero_height = 98, k_hero_half_w = 20;  // the hero's box (spr_player_mask)
 constexpr double k_hint_half_w = 215, k_hint_half_h = 52;  // a hint text at 0.75 of font_cookies
 
@@ -90,34 +93,29 @@ TEST(LevelRooms, LoadCleanlyAndHoldALevel) {
     }
 }
 
-// Catch the running extra life, jump the wall, the gap and the spikes, pass under the lift, double-jump the
-// cliff, open the laser gate on the way, hop over the crumbling brick, ride the
-// platform, slip under the rising saw and climb the step to the flag.
-const std::vector<PlayRig::Hold> k_level1{
-    {0, 935, {k_right}},
-    {191, 216, {k_space}},    // the wall after the jump hint
-    {381, 406, {k_space}},    // the gap after the spring
-    {430, 455, {k_space}},    // the spikes
-    {637, 649, {k_space}},    // the cliff ...
-    {650, 675, {k_space}},    // ... with the air jump
-    {841, 866, {k_space}},    // onto the crumbling brick
-    {874, 899, {k_space}},    // and off it
-    {1175, 1193, {k_right}},  // onto the platform
-    {1400, 1451, {k_right}},  // off it, up to the saw
-    {1637, 2200, {k_right}},  // under the saw while it is up
-    {1730, 1755, {k_space}},  // the step before the flag
-};
+constexpr int k_level1_frames = 2200;
 
 TEST(LevelRooms, FirstWorldLevelPlaysToItsGoal) {
+    std::istringstream text(test::read_file(BRIXO_SOURCE_DIR "/tests/fixtures/hd_level_run.txt"));
+    std::vector<rt::TimelineEvent> timeline;
+    std::string error;
+    ASSERT_TRUE(rt::parse_timeline(text, timeline, error)) << error;
     PlayRig rig;
     ASSERT_TRUE(rig.start("hd_level"));
-    rig.play(k_level1, 0, 2200);
+    rig.play(timeline, k_level1_frames);
     player* hero = rt::first<player>();
     ASSERT_NE(hero, nullptr) << "the hero died on the way";
     goal* flag = rt::first<goal>();
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->activated, 1) << "the hero stopped at x " << hero->x;
     EXPECT_EQ(rt::lives(), 3) << "the extra life runs ahead of the hero early on and is caught";
+    int shrooms = 0, snails = 0;  // deactivated ones far behind the hero too
+    for (const rt::Instance* i : rt::world().all()) {
+        shrooms += i->alive() && i->is<shroom>();
+        snails += i->alive() && i->is<snail>();
+    }
+    EXPECT_EQ(shrooms, 0) << "stomped";
+    EXPECT_EQ(snails, 2) << "the shot snail is gone; the one on the ledge and the one under the spring walk on";
 
     StoredSave save(rig.save_text());
     EXPECT_GE(save.read("6", 0), 2);

@@ -19,11 +19,14 @@ import svg as S   # noqa: E402
 import hero       # noqa: E402
 import level      # noqa: E402
 import walkers    # noqa: E402
+import flyers     # noqa: E402
+import stationary  # noqa: E402
 import ui         # noqa: E402
 import sprites_doc  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-GROUPS = (("hero", hero), ("level", level), ("walkers", walkers), ("ui", ui))
+GROUPS = (("hero", hero), ("level", level), ("walkers", walkers), ("flyers", flyers), ("stationary", stationary),
+          ("ui", ui))
 
 
 def strip_svg(spr):

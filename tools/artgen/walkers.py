@@ -118,8 +118,9 @@ def slime(colour, crown=False):
 
 
 def quadruped(body, belly, snout, tusk=True, horns=False):
-    """Boar-like runner (the triceratops shares it)."""
-    def draw(state, f, dead=False):
+    """Boar-like runner (the triceratops shares it). `jaw` (opening in degrees; None keeps the mouth shut
+    and toothless) and `lunge` (head shift) pose the t_rex's bite."""
+    def draw(state, f, dead=False, jaw=None, lunge=0):
         w = state == "walk"
         bob = -abs(math.sin(2 * math.pi * f / 4)) * 3 if w else (f % 2) * 0.8
         out = shadow(44)
@@ -129,6 +130,10 @@ def quadruped(body, belly, snout, tusk=True, horns=False):
             out += limb([(x, 96 + bob), pt(x, 96 + bob, a, 24)], col, 11)
         g = [ellipse(64, 88, 42, 24, body), ellipse(60, 98, 28, 10, belly, None)]
         g += [path("M30 70 L22 60 L36 66 Z", S.shade(body, -0.3)), path("M30 72 Q18 72 20 84", None, S.INK, 3)]
+        if jaw is not None:
+            return out + group(g + [_bite_head(body, belly, snout, dead, jaw, lunge, horns),
+                                    ellipse(50, 72, 10, 4, P.SHINE, None, 0, 'opacity="0.4"')],
+                               "translate(0 %s)" % num(bob))
         g += [ellipse(100, 86, 16, 14, body), ellipse(112, 90, 8, 7, snout), circle(110, 89, 1.8, S.INK, None),
               circle(115, 89, 1.8, S.INK, None)]
         g += [path("M90 72 L96 60 L100 74 Z", S.shade(body, -0.2)), eye(100, 80, 4.5, dead, 1, True)]
@@ -139,6 +144,25 @@ def quadruped(body, belly, snout, tusk=True, horns=False):
         g += [ellipse(50, 72, 10, 4, P.SHINE, None, 0, 'opacity="0.4"')]
         return out + group(g, "translate(0 %s)" % num(bob))
     return draw
+
+
+def _bite_head(body, belly, snout, dead, jaw, lunge, horns):
+    """The quadruped's head with a hinged lower jaw: the head tips up and the jaw drops, sharing the opening."""
+    hx, hy = 90, 94   # the hinge, behind the eye
+    low = group([path("M86 90 L116 94 Q122 99 115 103 L92 104 Q84 99 86 90 Z", S.shade(body, -0.15)),
+                 poly([(101, 95), (104, 87), (107, 95)], P.WHITE, S.INK, 1.5),
+                 poly([(108, 96), (111, 88), (114, 96)], P.WHITE, S.INK, 1.5),
+                 line([(94, 100), (112, 100)], belly, 2)], "rotate(%s %d %d)" % (num(jaw * 0.55), hx, hy))
+    mouth = poly([(hx, hy), S.rot_pt(118, 93, hx, hy, -jaw * 0.45), S.rot_pt(116, 96, hx, hy, jaw * 0.55)], P.RED_DARK,
+                  S.INK, 2) if jaw > 0 else ""
+    up = [ellipse(100, 86, 16, 14, body), ellipse(112, 90, 8, 7, snout), circle(110, 89, 1.8, S.INK, None),
+          circle(115, 89, 1.8, S.INK, None)]
+    up += [poly([(x, 96), (x + 3, 103), (x + 6, 96)], P.WHITE, S.INK, 1.5) for x in (101, 108)]
+    up += [path("M90 72 L96 60 L100 74 Z", S.shade(body, -0.2)), eye(100, 80, 4.5, dead, 1, True)]
+    if horns:
+        up += [poly([(96, 70), (110, 52), (104, 72)], P.SHINE)]
+    head = group(up, "rotate(%s %d %d)" % (num(-jaw * 0.45), hx, hy)) if jaw else "".join(up)
+    return group([mouth, low, head], "translate(%s 0)" % num(lunge)) if lunge else mouth + low + head
 
 
 def rat():
@@ -161,18 +185,37 @@ def rat():
 
 
 def beetle():
-    def draw(state, f, dead=False):
+    """`rear` (degrees the body tips up about its tail end) and `pinch` (pincer opening; None hides them) pose
+    the attack."""
+    def draw(state, f, dead=False, rear=0, pinch=None):
         w = state == "walk"
         out = shadow(40)
+        piv = (26, 110)
         for i, x in enumerate((40, 60, 80)):
             a = (25 * math.sin(2 * math.pi * f / 4 + i * 2)) if w else 0
-            out += limb([(x, 104), pt(x, 104, a + (i - 1) * 15, 18)], S.INK, 4, S.INK, 0)
+            if not rear:
+                out += limb([(x, 104), pt(x, 104, a + (i - 1) * 15, 18)], S.INK, 4, S.INK, 0)
+                continue
+            hip = S.rot_pt(x, 104, piv[0], piv[1], rear)
+            if i < 2:   # the back legs stay planted, the front pair paws the air
+                foot = (x - 4 + i * 6, 122)
+                knee = ((hip[0] + foot[0]) / 2 - 5, (hip[1] + foot[1]) / 2)
+                out += limb([hip, knee, foot], S.INK, 4, S.INK, 0)
+            else:
+                out += limb([hip, pt(hip[0], hip[1], 70 - rear * 2, 18)], S.INK, 4, S.INK, 0)
         shell = path("M24 108 Q22 62 62 60 Q100 62 98 108 Z", P.PURPLE)
         shell += line([(62, 62), (62, 108)], S.shade(P.PURPLE, -0.35), 3)
         shell += ellipse(44, 76, 8, 5, P.SHINE, None, 0, 'opacity="0.5"') + circle(48, 92, 5, S.shade(P.PURPLE, 0.3), None) \
             + circle(78, 86, 4, S.shade(P.PURPLE, 0.3), None)
-        head = circle(100, 98, 13, S.shade(P.PURPLE, -0.4)) + path("M104 88 Q114 70 124 66 Q118 82 110 92 Z", P.GOLD)
+        head = ""
+        if pinch is not None:
+            for sgn, d in ((-1, "M102 97 Q117 89 122 101 Q114 97 105 103 Z"),
+                           (1, "M102 109 Q117 117 122 105 Q114 109 105 103 Z")):
+                head += group([path(d, P.GOLD, S.INK, 2.5)], "rotate(%s 105 103)" % num(sgn * pinch / 2))
+        head += circle(100, 98, 13, S.shade(P.PURPLE, -0.4)) + path("M104 88 Q114 70 124 66 Q118 82 110 92 Z", P.GOLD)
         head += eye(104, 98, 4, dead, 1, True)
+        if rear:
+            return out + group([shell, head], "rotate(%s %d %d)" % (num(rear), piv[0], piv[1]))
         return out + shell + head
     return draw
 
@@ -199,8 +242,9 @@ def piranha():
 
 def humanoid(skin, cloth, cloth_dark, head_fn, arm_fn=None, thick_legs=False, foot=None, big=1.0, girth=14):
     """Upright walker: legs, torso, arms, and a head from `head_fn`. States:
-    idle, walk, air0..air2 (rising, top, falling), atk0..atk6 (an overhead slam)."""
-    def draw(state, f, dead=False):
+    idle, walk, air0..air2 (rising, top, falling), atk0..atk6 (an overhead slam).
+    `arms` (near, far swing), `lean` (degrees about the hip) and `fists` (their radius) pose the attack forms."""
+    def draw(state, f, dead=False, arms=None, lean=0, fists=0):
         w = state == "walk"
         bob = -abs(math.sin(2 * math.pi * f / 4)) * 3 if w else (f % 2)
         air = state.startswith("air")
@@ -228,14 +272,22 @@ def humanoid(skin, cloth, cloth_dark, head_fn, arm_fn=None, thick_legs=False, fo
             far_swing = -swing
         if state.startswith("atk"):
             swing = far_swing = (10, 90, 150, 170, 100, 30, 10)[int(state[3:])]
+        if arms is not None:
+            swing, far_swing = arms
         at = 8 + (girth - 14) * 0.4
         far_arm = limb([(64 - sw * 0.45, hipy - 28 * big), pt(64 - sw * 0.45, hipy - 28 * big, far_swing, 24 * big)],
                        S.shade(skin, -0.2), at)
         near_sh = (64 + sw * 0.45, hipy - 28 * big)
         near_hand = pt(near_sh[0], near_sh[1], swing + 10, 24 * big)
         near_arm = limb([near_sh, near_hand], skin, at)
+        if fists:
+            far_hand = pt(64 - sw * 0.45, hipy - 28 * big, far_swing, 24 * big)
+            far_arm += circle(far_hand[0], far_hand[1], fists, S.shade(skin, -0.2))
+            near_arm += circle(near_hand[0], near_hand[1], fists, skin)
         head = head_fn((66, hipy - 32 * big - 18), dead, f)
         extra = arm_fn(near_hand, f, w) if arm_fn else ""
+        if lean:
+            return out + group([far_arm + torso + head + near_arm + extra], "rotate(%s 64 %s)" % (num(lean), num(hipy)))
         return out + far_arm + torso + head + near_arm + extra
     return draw
 
@@ -372,22 +424,30 @@ def turtle():
 
 
 def scorpion():
-    def draw(state, f, dead=False):
+    """`tail` (joint points from the root), `sting` (stinger turn), `claw` (tip offset) and `lunge` pose the strike."""
+    def draw(state, f, dead=False, tail=None, sting=0, claw=(0, 0), lunge=0):
         w = state == "walk"
-        out = shadow(42)
+        out = ""
         for i, x in enumerate((44, 56, 68, 80)):
             a = (25 * math.sin(2 * math.pi * f / 4 + i * 1.7)) if w else 0
             out += limb([(x, 108), pt(x, 108, a + (i - 1.5) * 12, 14)], S.shade(P.ORANGE, -0.3), 4, S.INK, 2)
-        sway = 4 * math.sin(2 * math.pi * f / 4)
-        tail = [(36, 102), (20, 86), (22, 64 + sway), (40, 52 + sway)]
-        out += limb(tail, P.ORANGE, 12) + poly([(40, 44 + sway), (54, 50 + sway), (42, 60 + sway)], S.INK)
+        if tail is None:
+            sway = 4 * math.sin(2 * math.pi * f / 4)
+            tail = [(36, 102), (20, 86), (22, 64 + sway), (40, 52 + sway)]
+            out += limb(tail, P.ORANGE, 12) + poly([(40, 44 + sway), (54, 50 + sway), (42, 60 + sway)], S.INK)
+        else:
+            ex, ey = tail[-1]
+            tip = [S.rot_pt(ex + dx, ey + dy, ex, ey, sting) for dx, dy in ((0, -8), (14, -2), (2, 8))]
+            out += limb(tail, P.ORANGE, 12) + poly(tip, S.INK)
         out += ellipse(66, 104, 30, 13, P.ORANGE) + line([(52, 98), (52, 112)], S.shade(P.ORANGE, -0.3), 2) \
             + line([(66, 96), (66, 114)], S.shade(P.ORANGE, -0.3), 2)
-        claw_y = 96 + (3 * math.sin(2 * math.pi * f / 4) if w else 0)
-        out += limb([(90, 104), (106, claw_y)], P.ORANGE, 6, S.INK, 3)
-        out += path("M104 %s q14 -12 18 2 q-8 -2 -10 6 z" % num(claw_y), P.ORANGE, S.INK, 2.5)
+        claw_y = 96 + (3 * math.sin(2 * math.pi * f / 4) if w else 0) + claw[1]
+        out += limb([(90, 104), (106 + claw[0], claw_y)], P.ORANGE, 6, S.INK, 3)
+        out += path("M%s %s q14 -12 18 2 q-8 -2 -10 6 z" % (num(104 + claw[0]), num(claw_y)), P.ORANGE, S.INK, 2.5)
         out += eye(88, 94, 4, dead, 1, True) + eye(96, 95, 3.4, dead, 1, True)
-        return out
+        if lunge:
+            out = group([out], "translate(%s 0)" % num(lunge))
+        return shadow(42) + out
     return draw
 
 
@@ -522,6 +582,102 @@ def _frames(kind, state):
     return [draw("walk", f, False) for f in range(4)]
 
 
+# --- attack forms: each winds up, strikes, recovers and ends near the kind's standing frame 0 ---------
+
+def _burst(x, y, r, colour=P.YELLOW):
+    """The impact star, as the yeti's slam shows it."""
+    return poly(S.star_points(x, y, r, r * 0.45), colour)
+
+
+def _snap_lines(x, y, r, n=3, spread=70, start=-35):
+    """Short strokes fanning out from (x, y) at `start` .. `start` + `spread` degrees from straight ahead."""
+    out = ""
+    for i in range(n):
+        a = 90 + start + i * spread / (n - 1)
+        out += line([S.pt(x, y, a, r * 0.55), S.pt(x, y, a, r)], S.INK, 2.5)
+    return out
+
+
+def kong_attack_frames():
+    """Both fists up over the head, a hammer blow down in front, back to standing."""
+    draw = KINDS["kong"]["draw"]
+    poses = ((90, -4), (125, -10), (60, 12), (42, 16), (20, 6), (2, 0))   # (arm swing, lean)
+    frames = []
+    for f, (swing, lean) in enumerate(poses):
+        out = draw("idle", 0, False, arms=(swing, swing), lean=lean, fists=7)
+        if f in (2, 3):
+            # the near fist, as humanoid() places it for the kong (shoulder 75,63, reach 26.4)
+            hx, hy = S.rot_pt(*pt(74.9, 63.2, swing + 10, 26.4), 64, 94, lean)
+            out += _burst(min(hx + 8, 110), hy + 4, (9, 13)[f - 2])
+        frames.append(out)
+    return frames
+
+
+def _chain(x, y, angles, seg):
+    pts = [(x, y)]
+    for a in angles:
+        x, y = pt(x, y, a, seg)
+        pts.append((x, y))
+    return pts
+
+
+def scorpion_attack_frames():
+    """The tail coils back, whips over the back and stabs down in front of the face, then settles."""
+    draw = KINDS["scorpion"]["draw"]
+    # (tail joint angles, segment length, stinger turn, claw offset, lunge)
+    poses = (((-150, -172, -205), 22, -40, (-4, -8), 0),
+             ((-165, -205, -245), 25, 10, (-4, -6), -2),
+             ((-172, -222, -268), 27, 70, (-2, 2), 2),
+             ((-174, -226, -276), 27, 85, (-1, 3), 2),
+             ((-150, -195, -240), 23, 20, (0, -2), 1),
+             ((-135, -185, -236), 22.1, 0, (0, 0), 0))
+    frames = []
+    for f, (angles, seg, sting, claw, lunge) in enumerate(poses):
+        tail = _chain(36, 102, angles, seg)
+        out = draw("idle", 0, False, tail=tail, sting=sting, claw=claw, lunge=lunge)
+        if f in (2, 3):
+            ex, ey = tail[-1]
+            tip = S.rot_pt(ex + 14, ey - 2, ex, ey, sting)
+            out += _snap_lines(tip[0] + lunge, tip[1] - 6, 12, 3, 60, 95)
+        frames.append(out)
+    return frames
+
+
+def t_rex_attack_frames():
+    """The head draws back with the jaws wide, lunges and bites shut twice, then rests."""
+    draw = KINDS["t_rex"]["draw"]
+    poses = ((40, -6), (60, -2), (0, 2), (30, 0), (0, 2), (None, 0))   # (jaw opening, lunge)
+    frames = []
+    for f, (jaw, lunge) in enumerate(poses):
+        out = draw("idle", 0, False, jaw=jaw, lunge=lunge)
+        if jaw == 0:
+            out += _snap_lines(114 + lunge, 80, 12, 3, 70, 50)
+        frames.append(out)
+    return frames
+
+
+def beetle_attack_frames():
+    """The beetle rears up with its pincers open, snaps twice as it drops, and settles back down."""
+    draw = KINDS["beetle"]["draw"]
+    poses = ((-6, 10), (-16, 28), (-26, 46), (-12, 0), (-14, 36), (-5, 0), (-2, 12), (0, None))   # (rear, pinch)
+    frames = []
+    for f, (rear, pinch) in enumerate(poses):
+        out = draw("idle", 0, False, rear=rear, pinch=pinch)
+        if pinch == 0:
+            tip = S.rot_pt(123, 103, 26, 110, rear)
+            out += _snap_lines(tip[0] - 8, tip[1] - 8, 12, 3, 60, 95)
+        frames.append(out)
+    return frames
+
+
+ATTACKS = [   # (kind, number, name, frames, role)
+    ("kong", None, "spr_kong_attack", kong_attack_frames, "kong attack: fists over the head, a two-fisted blow"),
+    ("scorpion", None, "spr_scorpion_attack", scorpion_attack_frames, "scorpion attack: the tail stabs forward"),
+    ("t_rex", None, "spr_t_rex_attack", t_rex_attack_frames, "t_rex attack: jaws snap shut twice"),
+    ("beetle", 175, "spr_beetle_attack", beetle_attack_frames, "beetle attack: rears up, snaps its pincers"),
+]
+
+
 def sprites():
     out = []
     for kind, number, state, name in ARTS:
@@ -530,4 +686,7 @@ def sprites():
                         mask=k["mask"], role="%s, %s" % (kind, ROLE[state]), user=USERS[kind]))
     out.append(dict(name="spr_yeti_attack", number=107, width=W, height=H, frames=yeti_attack_frames(), origin=[64, 128],
                     mask=KINDS["yeti"]["mask"], role="yeti attack: a slam, 7 frames", user="pet (attack)"))
+    for kind, number, name, frames, role in ATTACKS:
+        out.append(dict(name=name, number=number, width=W, height=H, frames=frames(), origin=[64, 128],
+                        mask=KINDS[kind]["mask"], role=role, user=kind + "_attack"))
     return out
