@@ -15,6 +15,7 @@ void thrower::start(const char* throw_art, const char* idle_art, int first_throw
     dir = 1;
     death = 0;
     hp = k_hp;
+    grounded = 0;  // it stands where it was placed: no turnaround marker moves it
 }
 
 void thrower::throw_timer(int every) {
