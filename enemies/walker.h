@@ -16,7 +16,6 @@ public:
         walker_move(*this, *m_values);
         walker_death(*this, *m_values);
     }
-    const WalkerValues& values() const { return *m_values; }
 
 private:
     const WalkerValues* m_values;
