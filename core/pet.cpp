@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/body_motion.h"
 #include "core/block.h"
 #include "core/npc.h"
 #include "core/player.h"
@@ -62,12 +63,6 @@ void pet::on_create() {
         sprite_index = spritejump;
     }
     image_speed = animsp;
-}
-
-void pet::set_pose_sprite(int sprite) {
-    if (sprite_index == sprite) return;
-    sprite_index = sprite;
-    image_index = 0;
 }
 
 void pet::on_step() {
@@ -129,7 +124,7 @@ void pet::on_step() {
     if (place_meeting<solid>(x + hsp, y)) {
         if (hsp != 0) {
             const double step = hsp > 0 ? 1 : -1;
-            for (int i = 0; i + 1 <= std::abs(hsp) && !place_meeting<solid>(x + step, y); ++i) x += step;
+            creep<solid>(*this, static_cast<int>(step), 0, std::abs(hsp));
         }
         hsp = motionspd = 0;
     }
@@ -156,13 +151,13 @@ void pet::on_step() {
     // Ceiling: bump one block; one-way platforms stop it like any ceiling
     if (rt::lt(vsp, 0) && place_meeting<solid>(x, y + vsp)) {
         if (block* b = instance_place<block>(x, y + vsp)) b->breakbrick = 1;
-        for (int i = 0; i + 1 <= -vsp && !place_meeting<solid>(x, y - 1); ++i) y -= 1;
+        creep<solid>(*this, 0, -1, -vsp);
         vsp = 0;
     }
 
     // Landing
     if (rt::gt(vsp, 0) && place_meeting<solid>(x, y + vsp + 1)) {
-        for (int i = 0; i + 1 <= vsp + 1 && !place_meeting<solid>(x, y + 1); ++i) y += 1;
+        creep<solid>(*this, 0, 1, vsp + 1);
         grounded = 1;
         vsp = 0;
     }
@@ -171,11 +166,11 @@ void pet::on_step() {
 
     // Pose and animation
     if (grounded == 1) {
-        set_pose_sprite(rt::ne(hsp, 0) ? spriterun : spriteidle);
+        show_art(*this, rt::ne(hsp, 0) ? spriterun : spriteidle);
         image_speed = animsp;
     } else {
         sprite_index = spritejump;
-        image_index = rt::lt(vsp, 0) ? 0 : (rt::gt(vsp, 2) ? 2 : 1);
+        image_index = airborne_frame(vsp);
         image_speed = 0;
     }
 

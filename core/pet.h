@@ -41,7 +41,4 @@ public:
     void on_create() override;
     void on_step() override;
     void on_npc(npc& enemy);
-
-private:
-    void set_pose_sprite(int sprite);
 };

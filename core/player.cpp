@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/body_motion.h"
 #include "core/block.h"
 #include "core/checkpoint.h"
 #include "core/Controls.h"
@@ -225,7 +226,7 @@ void player::on_step() {
         if (place_meeting<solid>(x + move, y) && !place_meeting<oneway>(x + move, y)) {
             if (move != 0) {
                 const double step = move > 0 ? 1 : -1;
-                for (int i = 0; i + 1 <= std::abs(move) && !place_meeting<solid>(x + step, y); ++i) x += step;
+                creep<solid>(*this, static_cast<int>(step), 0, std::abs(move));
             }
             hsp = shootspd = motionspd = 0;
         }
@@ -294,7 +295,7 @@ void player::on_step() {
     // Ceiling: bump one block; a one-way platform there lets the hero through
     if (rt::lt(vsp, 0) && place_meeting<solid>(x, y + vsp) && !place_meeting<oneway>(x, y + vsp)) {
         if (block* b = instance_place<block>(x, y + vsp)) b->breakbrick = 1;
-        for (int i = 0; i + 1 <= -vsp && !place_meeting<solid>(x, y - 1); ++i) y -= 1;
+        creep<solid>(*this, 0, -1, -vsp);
         vsp = 0;
     }
 
@@ -302,7 +303,7 @@ void player::on_step() {
     if (rt::ge(vsp, 0) && place_meeting<solid>(x, y + vsp + 1)) {
         oneway* inside = instance_place<oneway>(x, y);
         if (!inside || rt::ge(inside->y, y)) {
-            for (int i = 0; i + 1 <= vsp + 1 && !place_meeting<solid>(x, y + 1); ++i) y += 1;
+            creep<solid>(*this, 0, 1, vsp + 1);
             grounded = 1;
             vsp = 0;
         }
@@ -330,7 +331,7 @@ void player::on_step() {
     } else {
         set_pose_sprite(spritejump, false);
         image_speed = 0;
-        image_index = rt::lt(vsp, 0) ? 0 : (rt::gt(vsp, 2) ? 2 : 1);
+        image_index = airborne_frame(vsp);
     }
 
     // Room edges

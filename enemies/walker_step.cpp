@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/body_motion.h"
 #include "core/block.h"
 #include "core/npc_death.h"
 #include "core/player.h"
@@ -37,16 +38,11 @@ bool hero_beyond(const enemy_body& e, double limit) {
 
 template <class Floor> void land(enemy_body& e) {
     if (!(rt::gt(e.vsp, 0) && e.place_meeting<Floor>(e.x, e.y + e.vsp + 1))) return;
-    for (int i = 0; i + 1 <= e.vsp + 1 && !e.place_meeting<Floor>(e.x, e.y + 1); ++i) e.y += 1;
+    creep<Floor>(e, 0, 1, e.vsp + 1);
     e.grounded = 1;
     e.vsp = 0;
 }
 
-void set_art(enemy_body& e, int sprite) {
-    if (e.sprite_index == sprite) return;
-    e.sprite_index = sprite;
-    e.image_index = 0;
-}
 }  // namespace
 
 void walker_create(enemy_body& e, const WalkerValues& v) {
@@ -119,7 +115,7 @@ void walker_move(enemy_body& e, const WalkerValues& v) {
     if (e.place_meeting<solid>(e.x + e.hsp, e.y)) {
         if (e.hsp != 0) {
             const double step = e.hsp > 0 ? 1 : -1;
-            for (int i = 0; i + 1 <= std::abs(e.hsp) && !e.place_meeting<solid>(e.x + step, e.y); ++i) e.x += step;
+            creep<solid>(e, static_cast<int>(step), 0, std::abs(e.hsp));
         }
         e.hsp = e.motionspd = 0;
     }
@@ -133,7 +129,7 @@ void walker_move(enemy_body& e, const WalkerValues& v) {
     if (!v.has(no_ceiling) && rt::lt(e.vsp, 0) && e.place_meeting<solid>(e.x, e.y + e.vsp)) {
         if (!v.has(no_head_bump))
             if (block* b = e.instance_place<block>(e.x, e.y + e.vsp)) b->breakbrick = 1;
-        for (int i = 0; i + 1 <= -e.vsp && !e.place_meeting<solid>(e.x, e.y - 1); ++i) e.y -= 1;
+        creep<solid>(e, 0, -1, -e.vsp);
         e.vsp = 0;
     }
     if (v.has(lands_on_blocks)) land<block>(e);
@@ -143,11 +139,11 @@ void walker_move(enemy_body& e, const WalkerValues& v) {
 
     if (flies) return;  // a flyer keeps its kind's own art and animation
     if (e.grounded == 1) {
-        set_art(e, e.hsp != 0 ? e.spriterun : e.spriteidle);
+        show_art(e, e.hsp != 0 ? e.spriterun : e.spriteidle);
         e.image_speed = e.animsp;
     } else {
         e.sprite_index = e.spritejump;
-        e.image_index = rt::lt(e.vsp, 0) ? 0 : (rt::gt(e.vsp, 2) ? 2 : 1);
+        e.image_index = airborne_frame(e.vsp);
         e.image_speed = 0;
     }
 }
