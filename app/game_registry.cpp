@@ -53,6 +53,8 @@
 #include "core/star.h"
 #include "core/tomb.h"
 #include "core/torch.h"
+#include "core/touch_buttons.h"
+#include "core/touch_stick.h"
 #include "core/turnaround.h"
 #include "enemies/alien_fireball.h"
 #include "enemies/dinamite.h"
@@ -75,12 +77,18 @@
 #include "overlays/advertising_callbacks.h"
 #include "overlays/continue_button.h"
 #include "overlays/double_coins.h"
+#include "overlays/FadingText.h"
 #include "overlays/level_complete.h"
 #include "overlays/level_failed.h"
 #include "overlays/menu_button.h"
+#include "overlays/Mute.h"
+#include "overlays/MuteSettings.h"
+#include "overlays/ObjectRipple.h"
 #include "overlays/Pause.h"
 #include "overlays/PauseMenu.h"
 #include "overlays/restart.h"
+#include "overlays/revive.h"
+#include "overlays/shop_menu.h"
 #include "runtime/runtime.h"
 #include "shell/accept.h"
 #include "shell/ad_controller.h"
@@ -218,6 +226,21 @@ void register_kinds(rt::Kinds& kinds) {
     // ---- Input: touch controls, gamepad bridge
     kinds.add<Controls>("Controls");
     kinds.add<create_buttons>("create_buttons");
+    kinds.add<ButtonLeft1>("ButtonLeft1", {.sprite = "spr_touch_left"});
+    kinds.add<ButtonRight1>("ButtonRight1", {.sprite = "spr_touch_right"});
+    kinds.add<ButtonShoot1>("ButtonShoot1", {.sprite = "spr_touch_shoot"});
+    kinds.add<ButtonJump1>("ButtonJump1", {.sprite = "spr_touch_jump"});
+    kinds.add<controller1>("controller1", {.sprite = "spr_touch_stick"});
+    kinds.add<button_a1>("button_a1", {.sprite = "spr_touch_a"});
+    kinds.add<button_b1>("button_b1", {.sprite = "spr_touch_b"});
+    // The self-polling twins: nothing creates them
+    kinds.add<ButtonLeft>("ButtonLeft", {.sprite = "spr_touch_left"});
+    kinds.add<ButtonRight>("ButtonRight", {.sprite = "spr_touch_right"});
+    kinds.add<ButtonShoot>("ButtonShoot", {.sprite = "spr_touch_shoot"});
+    kinds.add<ButtonJump>("ButtonJump", {.sprite = "spr_touch_jump"});
+    kinds.add<controller>("controller", {.sprite = "spr_touch_stick"});
+    kinds.add<button_a>("button_a", {.sprite = "spr_touch_a"});
+    kinds.add<button_b>("button_b", {.sprite = "spr_touch_b"});
     kinds.add<gamepad_bridge>("gamepad_bridge");
 
     // ---- Enemy base and corpse
@@ -281,15 +304,22 @@ void register_kinds(rt::Kinds& kinds) {
     kinds.add<miner_death>("miner_death", {.sprite = "spr_miner_death"});
 
     // ---- Level overlays
-    kinds.add<Pause>("Pause");
-    kinds.add<PauseMenu>("PauseMenu");
+    kinds.add<Pause>("Pause", {.sprite = "sprPause"});
+    kinds.add<PauseMenu>("PauseMenu", {.sprite = "spr_pause_menu"});
+    kinds.add<Mute>("Mute", {.sprite = "spr_mute"});
+    kinds.add<MuteSettings>("MuteSettings", {.sprite = "spr_mute"});
     kinds.add<FrameSkip>("FrameSkip");
-    kinds.add<level_complete>("level_complete");
-    kinds.add<level_failed>("level_failed");
-    kinds.add<restart>("restart");
-    kinds.add<menu_button>("menu_button");
-    kinds.add<continue_button>("continue_button");
-    kinds.add<double_coins>("double_coins");
+    kinds.add<level_complete>("level_complete", {.sprite = "spr_level_complete"});
+    kinds.add<level_failed>("level_failed", {.sprite = "spr_level_failed"});
+    kinds.add<ObjectRipple>("ObjectRipple", {.sprite = "spr_ripple"});
+    kinds.add<end_button>("end_button");
+    kinds.add<menu_button>("menu_button", {.sprite = "spr_menu_button"});
+    kinds.add<restart>("restart", {.sprite = "spr_restart_button"});
+    kinds.add<shop_menu>("shop_menu", {.sprite = "spr_shop_button"});
+    kinds.add<continue_button>("continue_button", {.sprite = "spr_continue_button"});
+    kinds.add<revive>("revive", {.sprite = "spr_revive_button"});
+    kinds.add<double_coins>("double_coins", {.sprite = "spr_double_coins_button"});
+    kinds.add<FadingText>("FadingText");
 
     // ---- Menus
     kinds.add<PlayerMenu>("PlayerMenu", {.sprite = "sprBrixoIdle"});

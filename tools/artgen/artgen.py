@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the hero, level, walker and dialog art: one SVG strip per sprite and a
+"""Generates the hero, level, walker, dialog and overlay art: one SVG strip per sprite and a
 manifest fragment per group under assets/sprites/, plus docs/sprites.md.
 
     tools/artgen/artgen.py            write the files
@@ -22,11 +22,12 @@ import walkers    # noqa: E402
 import flyers     # noqa: E402
 import stationary  # noqa: E402
 import ui         # noqa: E402
+import overlays   # noqa: E402
 import sprites_doc  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 GROUPS = (("hero", hero), ("level", level), ("walkers", walkers), ("flyers", flyers), ("stationary", stationary),
-          ("ui", ui))
+          ("ui", ui), ("overlays", overlays))
 
 
 def strip_svg(spr):

@@ -1,0 +1,63 @@
+#include "core/Controls.h"
+
+#include "core/hide_event.h"
+
+namespace {
+
+constexpr double k_fade_step = 0.01;  // alpha lost per step once hidden
+
+}  // namespace
+
+rt::RoomArea fit_overlay_to_view() {
+    // The view's own size, also where a room leaves the view off (the hero sizes it either way).
+    rt::RoomArea v = rt::view_area();
+    v.width = rt::view().width;
+    v.height = rt::view().height;
+    rt::set_overlay_size(static_cast<int>(v.width), static_cast<int>(v.height));
+    return v;
+}
+
+void Controls::on_create() { dissapear = 0; }
+
+void Controls::on_begin_step() {
+    if (dissapear == 1 && rt::gt(image_alpha, 0)) image_alpha -= k_fade_step;
+}
+
+void Controls::on_user(int n) {
+    if (n == k_hide_event) dissapear = 1;
+}
+
+// A re-layout destroys the controls at any stage; their regions must not outlive them.
+void Controls::on_destroy() { drop_regions(); }
+
+int& Controls::handle_of(int key) {
+    switch (key) {
+        case rt::key::left: return kleft;
+        case rt::key::right: return kright;
+        case rt::key::space: return kspace;
+        default: return kz;
+    }
+}
+
+void Controls::add_region(int key, double dx, double dy, double w, double h) {
+    int& handle = handle_of(key);
+    rt::input().remove_virtual_key(handle);
+    handle = rt::input().add_virtual_key(guiX + dx * scale, guiY + dy * scale, w * scale * gridwidth,
+                                         h * scale * gridheight, key);
+}
+
+void Controls::drop_regions() {
+    for (int* handle : {&kleft, &kright, &kspace, &kz}) {
+        if (*handle >= 0) rt::input().remove_virtual_key(*handle);
+        *handle = -1;
+    }
+}
+
+bool Controls::touch_down_in(int point, double dx, double dy, double w, double h) const {
+    const rt::Input& in = rt::input();
+    if (!in.touch_pressed(point)) return false;
+    const rt::RoomArea v = rt::view_area();
+    const double left = v.x + guiX + dx * scale, top = v.y + guiY + dy * scale;
+    const double px = in.room_x(point), py = in.room_y(point);
+    return px > left && px < left + w * scale * gridwidth && py > top && py < top + h * scale * gridheight;
+}
