@@ -16,6 +16,9 @@ public:
     double gridwidth = 1, gridheight = 1;  // factors of every box width and height
     int kleft = -1, kright = -1, kspace = -1, kz = -1;  // virtual key handles, -1 none
 
+    // The centre in the state query (the browser tests find the controls by it).
+    static void fields(rt::Fields& f) { f.add("guiX", &Controls::guiX).add("guiY", &Controls::guiY); }
+
     void on_create() override;
     void on_begin_step() override;
     void on_user(int n) override;

@@ -57,7 +57,7 @@ void end_button::on_left_release() {
     act();
 }
 
-void end_button::on_draw_end() { draw_button_picture(*this, selected); }
+void end_button::on_draw_end() { draw_button_picture(*this, selected, body_tint()); }
 
 void end_button::change_room(int rm) {
     start_transition(rm, x, y);

@@ -29,6 +29,8 @@ protected:
     virtual Slot failed_slot() const { return complete_slot(); }
     // The button's work on a counted release, after the rest look.
     virtual void act() {}
+    // What the draw-end picture's body is mixed toward.
+    virtual uint32_t body_tint() const { return rt::c_white; }
 
     // The room change: a Transition from here to room `rm`; it stills every end button of the room.
     void change_room(int rm);

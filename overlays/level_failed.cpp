@@ -1,7 +1,7 @@
 #include "overlays/level_failed.h"
 
 #include "core/level_records.h"
-#include "overlays/level_complete.h"
+#include "overlays/end_panel.h"
 #include "overlays/menu_button.h"
 #include "overlays/restart.h"
 #include "overlays/revive.h"

@@ -17,7 +17,6 @@ constexpr int k_caption_text = 21;        // "Revive!"
 constexpr std::size_t k_caption_fit = 9;  // longer captions are drawn smaller
 constexpr double k_long_caption_scale = 0.8;
 constexpr uint32_t k_greyed = 4210752;
-constexpr double k_body_tint = 0.75;
 }  // namespace
 
 end_button::Slot revive::complete_slot() const { return {k_slot_dx, k_slot_dy}; }
@@ -56,13 +55,10 @@ void revive::act() {
     change_room(rt::room());  // the new hero starts at the checkpoint nearest the death
 }
 
+uint32_t revive::body_tint() const { return previous_revive ? k_greyed : rt::c_white; }
+
 void revive::on_draw_end() {
     end_button::on_draw_end();
-    if (previous_revive) {
-        // The body once more over the picture's white-tinted one, greyed.
-        rt::draw().sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
-                          rt::merge_colour(image_blend, k_greyed, k_body_tint), 1);
-    }
     const std::string caption = localized_text(k_caption_text);
     const double t = image_xscale;
     draw_caption(caption, text_length(caption) > k_caption_fit ? k_long_caption_scale * t : t);

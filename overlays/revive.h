@@ -18,4 +18,5 @@ public:
 protected:
     Slot complete_slot() const override;
     void act() override;
+    uint32_t body_tint() const override;  // dark grey while refused
 };

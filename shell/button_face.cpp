@@ -24,7 +24,7 @@ void button_look(rt::Instance& button, TweenHandle& scaletween, TweenHandle& ble
 
 uint32_t button_highlight(uint32_t blend) { return rt::merge_colour(blend, rt::c_white, k_highlight_whiten); }
 
-void draw_button_picture(rt::Instance& b, bool glow) {
+void draw_button_picture(rt::Instance& b, bool glow, uint32_t body_toward) {
     rt::Draw& d = rt::draw();
     const double s = b.image_xscale;
     b.image_yscale = s;
@@ -43,5 +43,5 @@ void draw_button_picture(rt::Instance& b, bool glow) {
         d.set_blend(rt::BlendMode::normal);
     }
     d.sprite(b.sprite_index, b.image_index, b.x, b.y, s, s, b.image_angle,
-             rt::merge_colour(b.image_blend, rt::c_white, k_body_whiten), 1);
+             rt::merge_colour(b.image_blend, body_toward, k_body_whiten), 1);
 }

@@ -17,8 +17,9 @@ inline constexpr double k_button_look_ms = 400;
 // The looks and the picture on their own, for any instance and its two handles.
 void button_look(rt::Instance& button, TweenHandle& scaletween, TweenHandle& blendtween, double to_scale,
                  uint32_t to_colour);
-// Shadow, glow (when `glow`) and body at the instance's own sprite, frame, scale and angle.
-void draw_button_picture(rt::Instance& button, bool glow);
+// Shadow, glow (when `glow`) and body at the instance's own sprite, frame, scale and angle;
+// the body's blend colour is mixed 75 % toward `body_toward`.
+void draw_button_picture(rt::Instance& button, bool glow, uint32_t body_toward = rt::c_white);
 // The highlight of a button whose blend colour is `blend` at creation: 25 % toward white.
 uint32_t button_highlight(uint32_t blend);
 

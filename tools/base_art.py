@@ -120,7 +120,7 @@ def coin():
 # ---- menu button -------------------------------------------------------------------
 
 def button():
-    w, h = 320, 120
+    w, h = 384, 120  # wide enough that the pause menu's row glow shows around its rows
     body = [
         rect(6, 6, w - 12, h - 12, BLUE, rx=36, width=LINE_BIG),
         # shade band at the bottom, highlight band at the top left

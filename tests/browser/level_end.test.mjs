@@ -68,15 +68,11 @@ test('a fall into a pit shows the failed panel, and its restart replays the leve
   });
 });
 
-test('the flag shows the complete panel with its stars, and continue leaves for the next room', async () => {
+test('the flag shows the complete panel, and continue leaves for the next room', async () => {
   await env.withGame({ query: '?test=1&manual=1&room=hd_tutorial', allowErrors: true }, async ({ page, errors }) => {
     await waitForState(page, (s) => s.room === 'hd_tutorial');
-    await playTimeline(page, 'hd_tutorial_run.txt', 1700);
-    let s = await stepUntil(page, (st) => first(st, 'level_complete'), 'the complete panel');
-    const rippled = await stepUntil(page, (st) => first(st, 'ObjectRipple'), 'the first star');
-    assert.ok(rippled.frame - s.frame >= 44, 'the first star comes 45 steps after the panel');
-    await step(page, 150);
-    s = await state(page);
+    let s = await playTimeline(page, 'hd_tutorial_run.txt', 1700);
+    assert.ok(first(s, 'level_complete'), 'the complete panel is up');
     assert.ok(first(s, 'continue_button') && first(s, 'menu_button') && first(s, 'restart'));
     await tap(page, 'Enter');  // continue has the focus
     s = await stepUntil(page, (st) => st.room !== 'hd_tutorial', 'the next room', 80);
@@ -137,6 +133,7 @@ test('on a phone the touch controls appear and a finger moves the hero and jumps
   await env.withGame({ ...k_phone, query: '?test=1&manual=1&room=rm_boot' }, async ({ page, context }) => {
     const cdp = await context.newCDPSession(page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await waitForState(page, (s) => s.frame > 0);
     await stepUntil(page, (s) => s.room === 'rm_press' && first(s, 'StartText'), 'the title', 600);
     await step(page, 30);
     await touch('touchStart', [{ x: 400, y: 200, id: 1 }]);

@@ -15,6 +15,7 @@
 #include "core/player_death.h"
 #include "overlays/ObjectRipple.h"
 #include "overlays/end_button.h"
+#include "overlays/end_panel.h"
 #include "overlays/level_complete.h"
 #include "overlays/level_failed.h"
 #include "runtime/check.h"
