@@ -8,15 +8,6 @@ constexpr double k_fade_step = 0.01;  // alpha lost per step once hidden
 
 }  // namespace
 
-rt::RoomArea fit_overlay_to_view() {
-    // The view's own size, also where a room leaves the view off (the hero sizes it either way).
-    rt::RoomArea v = rt::view_area();
-    v.width = rt::view().width;
-    v.height = rt::view().height;
-    rt::set_overlay_size(static_cast<int>(v.width), static_cast<int>(v.height));
-    return v;
-}
-
 void Controls::on_create() { dissapear = 0; }
 
 void Controls::on_begin_step() {

@@ -37,7 +37,3 @@ protected:
 private:
     int& handle_of(int key);
 };
-
-// Sizes the screen overlay to the level view, so overlay coordinates equal view
-// coordinates; returns the view's place and size.
-rt::RoomArea fit_overlay_to_view();

@@ -1,6 +1,7 @@
 #include "core/create_buttons.h"
 
 #include "core/Controls.h"
+#include "core/overlay_fit.h"
 #include "core/touch_buttons.h"
 #include "core/touch_stick.h"
 #include "shell/globals.h"

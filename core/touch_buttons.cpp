@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/overlay_fit.h"
+
 namespace {
 
 constexpr double k_alpha = 0.9;

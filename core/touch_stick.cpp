@@ -1,5 +1,7 @@
 #include "core/touch_stick.h"
 
+#include "core/overlay_fit.h"
+
 namespace {
 
 constexpr double k_alpha = 0.5;

@@ -1,9 +1,9 @@
 #include "overlays/Pause.h"
 
-#include "core/Controls.h"
 #include "core/FrameSkip.h"
 #include "core/goal.h"
 #include "core/hide_event.h"
+#include "core/overlay_fit.h"
 #include "core/player_death.h"
 #include "overlays/PauseMenu.h"
 #include "shell/globals.h"
@@ -64,7 +64,7 @@ void Pause::on_begin_step() {
 }
 
 void Pause::on_step() {
-    if (rz == 1) return;  // there the virtual key answers touches alone
+    if (rt::eq(rz, 1)) return;  // there the virtual key answers touches alone
     rt::Input& in = rt::input();
     const rt::RoomArea v = rt::view_area();
     const double cx = v.x + guiX, cy = v.y + guiY;
