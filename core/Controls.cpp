@@ -1,6 +1,7 @@
 #include "core/Controls.h"
 
 #include "core/hide_event.h"
+#include "core/overlay_fit.h"
 
 namespace {
 
@@ -9,6 +10,10 @@ constexpr double k_fade_step = 0.01;  // alpha lost per step once hidden
 }  // namespace
 
 void Controls::on_create() { dissapear = 0; }
+
+void Controls::on_draw_gui() {
+    rt::draw().sprite(sprite_index, image_index, guiX, guiY, scale, scale, 0, rt::c_white, image_alpha);
+}
 
 void Controls::on_begin_step() {
     if (dissapear == 1 && rt::gt(image_alpha, 0)) image_alpha -= k_fade_step;
@@ -45,10 +50,6 @@ void Controls::drop_regions() {
 }
 
 bool Controls::touch_down_in(int point, double dx, double dy, double w, double h) const {
-    const rt::Input& in = rt::input();
-    if (!in.touch_pressed(point)) return false;
-    const rt::RoomArea v = rt::view_area();
-    const double left = v.x + guiX + dx * scale, top = v.y + guiY + dy * scale;
-    const double px = in.room_x(point), py = in.room_y(point);
-    return px > left && px < left + w * scale * gridwidth && py > top && py < top + h * scale * gridheight;
+    return touch_pressed_in_overlay_box(point, guiX + dx * scale, guiY + dy * scale, w * scale * gridwidth,
+                                        h * scale * gridheight);
 }

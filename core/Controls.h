@@ -24,6 +24,8 @@ public:
     void on_user(int n) override;
     void on_destroy() override;
     void on_draw() override {}
+    // Its frame at its centre, scale and alpha.
+    void on_draw_gui() override;
 
 protected:
     // Registers the key region whose top-left lies (dx, dy)·scale from the centre, w x h times scale.

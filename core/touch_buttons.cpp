@@ -1,9 +1,7 @@
 #include "core/touch_buttons.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "core/overlay_fit.h"
+#include "shell/button_face.h"
 
 namespace {
 
@@ -13,8 +11,6 @@ constexpr double k_half = 130;            // the region and the polled box: 260 
 constexpr double k_from_bottom = 100;     // centre above the view's bottom edge
 constexpr int k_place_alarm = 0;
 constexpr int k_place_steps = 2;          // the hero sizes the view one step after its creation
-constexpr int k_glow_copies = 20;         // every 18 degrees
-constexpr double k_glow_distance = 12;
 constexpr double k_glow_alpha = 0.25;
 
 struct Role {
@@ -109,16 +105,6 @@ void touch_button::poll() {
 }
 
 void touch_button::on_draw_gui() {
-    rt::Draw& d = rt::draw();
-    if (pressed == 1) {
-        d.set_blend(rt::BlendMode::additive);
-        for (int n = 0; n < k_glow_copies; ++n) {
-            const double angle = n * (2 * std::numbers::pi / k_glow_copies);
-            d.sprite(sprite_index, 0, guiX + k_glow_distance * std::cos(angle),
-                     guiY - k_glow_distance * std::sin(angle), scale, scale, 0, rt::c_white,
-                     image_alpha * k_glow_alpha);
-        }
-        d.set_blend(rt::BlendMode::normal);
-    }
-    d.sprite(sprite_index, 0, guiX, guiY, scale, scale, 0, rt::c_white, image_alpha);
+    if (pressed == 1) draw_glow(sprite_index, 0, guiX, guiY, scale, scale, 0, rt::c_white, image_alpha * k_glow_alpha);
+    Controls::on_draw_gui();
 }

@@ -98,10 +98,6 @@ void touch_stick::poll() {
     }
 }
 
-void touch_stick::on_draw_gui() {
-    rt::draw().sprite(sprite_index, image_index, guiX, guiY, scale, scale, 0, rt::c_white, image_alpha);
-}
-
 // ---- A and B ----
 
 int stick_button::key() const { return role(m_which).key; }
@@ -161,8 +157,4 @@ void stick_button::poll() {
         in.simulate_release(key());
         pressed = 0;
     }
-}
-
-void stick_button::on_draw_gui() {
-    rt::draw().sprite(sprite_index, image_index, guiX, guiY, scale, scale, 0, rt::c_white, image_alpha);
 }

@@ -18,7 +18,6 @@ public:
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
-    void on_draw_gui() override;
 
 private:
     void place(double centre_x);
@@ -43,7 +42,6 @@ public:
     void on_key_press(int key) override;
     void on_key_release(int key) override;
     void on_step() override;
-    void on_draw_gui() override;
 
 private:
     int key() const;

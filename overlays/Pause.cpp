@@ -66,13 +66,9 @@ void Pause::on_begin_step() {
 void Pause::on_step() {
     if (rt::eq(rz, 1)) return;  // there the virtual key answers touches alone
     rt::Input& in = rt::input();
-    const rt::RoomArea v = rt::view_area();
-    const double cx = v.x + guiX, cy = v.y + guiY;
-    const double half = k_touch_box * scale / 2;
+    const double side = k_touch_box * scale, half = side / 2;
     for (int point = 0; point < rt::Input::k_touch_count; ++point) {
-        if (!in.touch_pressed(point)) continue;
-        const double px = in.room_x(point), py = in.room_y(point);
-        if (px > cx - half && px < cx + half && py > cy - half && py < cy + half) {
+        if (touch_pressed_in_overlay_box(point, guiX - half, guiY - half, side, side)) {
             in.simulate_press(rt::key::p);
             pressed = true;
             device = point;

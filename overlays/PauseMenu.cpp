@@ -1,6 +1,5 @@
 #include "overlays/PauseMenu.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/Controls.h"
@@ -25,6 +24,7 @@
 #include "core/torch.h"
 #include "overlays/Mute.h"
 #include "shell/approach.h"
+#include "shell/button_face.h"
 #include "shell/dummy.h"
 #include "shell/focus_navigation.h"
 #include "shell/globals.h"
@@ -62,8 +62,6 @@ constexpr Row k_rows[k_option_count] = {
     {217, 315, 264, 266, 63}, {330, 426, 374, 380, 64}, {446, 549, 488, 493, 65}, {556, 650, 602, 607, 66}};
 constexpr double k_row_left = 31, k_row_right = 393;
 constexpr double k_glow_x = 215;
-constexpr int k_glow_copies = 20;
-constexpr double k_glow_radius = 12;
 constexpr double k_glow_alpha = 0.2;
 constexpr double k_glow_flatten = 0.15;  // off the y scale
 constexpr double k_caption_x = 212;
@@ -358,13 +356,8 @@ void PauseMenu::on_draw_end() {
     draw_black_cover(0, 0, rt::room_width(), rt::room_height(), alpha2);
     if (selected && option >= 0 && option < k_option_count) {
         const double cx = x + k_glow_x, cy = y + k_rows[option].glow_y;
-        d.set_blend(rt::BlendMode::additive);
-        for (int i = 0; i < k_glow_copies; ++i) {
-            const double a = i * (360.0 / k_glow_copies) * M_PI / 180;
-            d.sprite(m_glow_sprite, image_index, cx + k_glow_radius * std::cos(a), cy - k_glow_radius * std::sin(a),
-                     image_xscale, image_yscale - k_glow_flatten, 0, rt::c_white, k_glow_alpha * image_alpha);
-        }
-        d.set_blend(rt::BlendMode::normal);
+        draw_glow(m_glow_sprite, image_index, cx, cy, image_xscale, image_yscale - k_glow_flatten, 0, rt::c_white,
+                  k_glow_alpha * image_alpha);
     }
     draw_self();
     draw_captions(0);

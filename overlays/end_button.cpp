@@ -25,10 +25,6 @@ int current_world() { return level_place(rt::room()).world; }
 void end_button::on_create() {
     Button::on_create();
     depth = k_depth;
-    // A panel opened after a press (both panels can come) brings buttons that are stilled as well.
-    for (rt::Instance* i : rt::world().all())
-        if (const end_button* other = i->alive() ? i->as<end_button>() : nullptr)
-            m_room_change_started = m_room_change_started || other->m_room_change_started;
 }
 
 void end_button::on_step() {
@@ -41,9 +37,11 @@ void end_button::on_step() {
 }
 
 bool end_button::room_change_started() const {
-    // A Transition also comes from a revive video's answer; the latch holds where a
-    // dialog keeps the Transition inactive.
-    return m_room_change_started || rt::exists<Transition>();
+    // Any Transition, also the revive video's and one a dialog keeps inactive: it lives
+    // until the room changes.
+    for (const rt::Instance* i : rt::world().all())
+        if (i->alive() && i->is<Transition>()) return true;
+    return false;
 }
 
 void end_button::on_left_press() {
@@ -59,12 +57,7 @@ void end_button::on_left_release() {
 
 void end_button::on_draw_end() { draw_button_picture(*this, selected, body_tint()); }
 
-void end_button::change_room(int rm) {
-    start_transition(rm, x, y);
-    // Every end button of the room, the ones a dialog or the culling holds inactive too.
-    for (rt::Instance* i : rt::world().all())
-        if (end_button* b = i->alive() ? i->as<end_button>() : nullptr) b->m_room_change_started = true;
-}
+void end_button::change_room(int rm) { start_transition(rm, x, y); }
 
 void end_button::draw_caption(const std::string& text, double scale) const {
     rt::Draw& d = rt::draw();

@@ -2,8 +2,8 @@
 // beside whichever panel is shown (the failed panel's place wins when both
 // are), draws its picture again in the draw-end pass so that it stands in
 // front of the panel, and acts on a counted release: no dialog open and the
-// button armed. The buttons act once: after one of them has started a room
-// change, or while any room change runs, every press on any of them is ignored,
+// button armed. The buttons act once: while a room change is under way (a
+// Transition lives until the room goes), every press on any of them is ignored,
 // so a second press adds no life, writes nothing and asks for no other break.
 #pragma once
 
@@ -32,7 +32,7 @@ protected:
     // What the draw-end picture's body is mixed toward.
     virtual uint32_t body_tint() const { return rt::c_white; }
 
-    // The room change: a Transition from here to room `rm`; it stills every end button of the room.
+    // The room change: a Transition from here to room `rm`; from then on no end button acts.
     void change_room(int rm);
     // The caption of revive and double coins, centred on the button at `scale`, turned with it.
     void draw_caption(const std::string& text, double scale) const;
@@ -48,7 +48,4 @@ protected:
     static void close_world_run(bool end_run);
     // A classic level played again: its world keeps the score and the level's coins (world levels only).
     static void keep_world_run();
-
-private:
-    bool m_room_change_started = false;
 };

@@ -22,6 +22,18 @@ void button_look(rt::Instance& button, TweenHandle& scaletween, TweenHandle& ble
     blendtween = tween_create(button, tween_blend, button.image_blend, to_colour, k_button_look_ms, k_button_easing);
 }
 
+void draw_glow(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
+               uint32_t colour, double alpha) {
+    rt::Draw& d = rt::draw();
+    d.set_blend(rt::BlendMode::additive);
+    for (int i = 0; i < k_glow_copies; ++i) {
+        const double a = i * (360.0 / k_glow_copies) * M_PI / 180;
+        d.sprite(sprite, frame, x + k_glow_radius * std::cos(a), y - k_glow_radius * std::sin(a), xscale, yscale,
+                 angle, colour, alpha);
+    }
+    d.set_blend(rt::BlendMode::normal);
+}
+
 uint32_t button_highlight(uint32_t blend) { return rt::merge_colour(blend, rt::c_white, k_highlight_whiten); }
 
 void draw_button_picture(rt::Instance& b, bool glow, uint32_t body_toward) {
@@ -32,16 +44,9 @@ void draw_button_picture(rt::Instance& b, bool glow, uint32_t body_toward) {
     const double shadow_scale = std::pow(s, 1.5);
     d.sprite(b.sprite_index, b.image_index, b.x + off, b.y + off, shadow_scale, shadow_scale, b.image_angle,
              rt::c_black, k_shadow_alpha / std::pow(s, 8));
-    if (glow) {
-        d.set_blend(rt::BlendMode::additive);
-        for (int i = 0; i < k_glow_copies; ++i) {
-            const double a = i * (360.0 / k_glow_copies) * M_PI / 180;
-            d.sprite(b.sprite_index, b.image_index, b.x + k_glow_radius * std::cos(a),
-                     b.y - k_glow_radius * std::sin(a), b.image_xscale, b.image_yscale, b.image_angle, b.image_blend,
-                     k_glow_alpha * b.image_alpha);
-        }
-        d.set_blend(rt::BlendMode::normal);
-    }
+    if (glow)
+        draw_glow(b.sprite_index, b.image_index, b.x, b.y, b.image_xscale, b.image_yscale, b.image_angle, b.image_blend,
+                  k_glow_alpha * b.image_alpha);
     d.sprite(b.sprite_index, b.image_index, b.x, b.y, s, s, b.image_angle,
              rt::merge_colour(b.image_blend, body_toward, k_body_whiten), 1);
 }

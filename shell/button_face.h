@@ -20,6 +20,10 @@ void button_look(rt::Instance& button, TweenHandle& scaletween, TweenHandle& ble
 // Shadow, glow (when `glow`) and body at the instance's own sprite, frame, scale and angle;
 // the body's blend colour is mixed 75 % toward `body_toward`.
 void draw_button_picture(rt::Instance& button, bool glow, uint32_t body_toward = rt::c_white);
+// The focus glow: 20 copies of a sprite's frame drawn additively 12 px around x, y,
+// one every 18 degrees, each at `alpha`; the blending is normal again afterwards.
+void draw_glow(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
+               uint32_t colour, double alpha);
 // The highlight of a button whose blend colour is `blend` at creation: 25 % toward white.
 uint32_t button_highlight(uint32_t blend);
 
