@@ -56,6 +56,12 @@
 #include "core/touch_buttons.h"
 #include "core/touch_stick.h"
 #include "core/turnaround.h"
+#include "core/tutorialBox.h"
+#include "core/TutorialPlayer.h"
+#include "core/TutorialText.h"
+#include "core/Recorder.h"
+#include "core/Tutorial.h"
+#include "core/hint_rooms.h"
 #include "enemies/alien_fireball.h"
 #include "enemies/dinamite.h"
 #include "enemies/attackers.h"
@@ -159,8 +165,8 @@ void register_kinds(rt::Kinds& kinds) {
     kinds.add<yes_button>("yes_button", {.sprite = "spr_yes_button", .depth = k_dialog_button_depth});
     kinds.add<no_button>("no_button", {.sprite = "spr_no_button", .depth = k_dialog_button_depth});
     kinds.add<accept>("accept", {.sprite = "spr_accept_button", .depth = k_dialog_button_depth});
-    kinds.add<gdpr>("gdpr");
-    kinds.add<Rotate>("Rotate");
+    kinds.add<gdpr>("gdpr", {.sprite = "spr_gdpr", .depth = k_dialog_depth});
+    kinds.add<Rotate>("Rotate", {.sprite = "spr_rotate"});
     kinds.add<ad_controller>("ad_controller");
 
     // ---- Hero
@@ -309,6 +315,13 @@ void register_kinds(rt::Kinds& kinds) {
     kinds.add<Mute>("Mute", {.sprite = "spr_mute"});
     kinds.add<MuteSettings>("MuteSettings", {.sprite = "spr_mute"});
     kinds.add<FrameSkip>("FrameSkip");
+
+    // ---- Tutorial hints
+    kinds.add<tutorialBox>("tutorialBox", {.sprite = "spr_tutorial_box", .visible = false});
+    kinds.add<TutorialPlayer>("TutorialPlayer");
+    kinds.add<TutorialText>("TutorialText");
+    kinds.add<Recorder>("Recorder");
+    kinds.add<Tutorial>("Tutorial", {.sprite = "spr_tutorial_panel", .depth = k_dialog_depth});
     kinds.add<level_complete>("level_complete", {.sprite = "spr_level_complete"});
     kinds.add<level_failed>("level_failed", {.sprite = "spr_level_failed"});
     kinds.add<ObjectRipple>("ObjectRipple", {.sprite = "spr_ripple"});
@@ -359,6 +372,9 @@ void register_rooms() {
     rt::room_set_code("rm_press", rm_press_code);
     rt::room_set_code("rom_init", rom_init_code);
     rt::room_set_code("menu", menu_code);
+    for (const char* name : {"hd_tutorial", "hd_tutorial2", "hd_tutorial3", "hd_tutorial4", "hd_tutorial5",
+                             "hd_level", "hd_level21", "hd_level22"})
+        rt::room_set_code(name, hint_room_code);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ public:
     std::string level_text;   // localised level title ("" outside the level rooms)
     int dissapear = 0;        // 1 after the hide event: the HUD fades out for good
     double side_inset = 0;    // 20 on displays wider than 1.9:1
+    bool ingame = false;      // set by the tutorial rooms' codes, read by nothing
 
     void on_create() override;
     void on_room_start() override;

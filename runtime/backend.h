@@ -29,6 +29,7 @@ public:
     virtual std::string language() = 0;                // primary subtag; "nb"/"nn" as "no"
     virtual void open_url(const std::string& url) = 0;
     virtual void end_game() = 0;
+    virtual void show_message(const std::string& text) = 0;  // a platform message box, not waited for
     virtual int display_width() = 0;                   // the device screen
     virtual int display_height() = 0;
     virtual int window_width() = 0;                    // the browser window (CSS px)

@@ -1,6 +1,7 @@
 #include "runtime/system.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "runtime/backend.h"
 
@@ -37,7 +38,21 @@ std::string System::normalise_language(const std::string& tag) {
     return primary;
 }
 
-bool System::is_web_address(const std::string& url) {
+bool System::is_web_address(const std::string& url) { return is_absolute_web_address(url) || is_own_page(url); }
+
+bool System::is_own_page(const std::string& url) {
+    // A plain file name beside the game's page: no scheme, no folder, nothing hidden.
+    constexpr std::string_view k_suffix = ".html";
+    if (url.size() <= k_suffix.size() || url[0] == '.') return false;
+    if (url.compare(url.size() - k_suffix.size(), k_suffix.size(), k_suffix) != 0) return false;
+    for (char c : url)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+    return true;
+}
+
+void System::show_message(const std::string& text) { m_backend.show_message(text); }
+
+bool System::is_absolute_web_address(const std::string& url) {
     auto starts = [&](const char* prefix) {
         size_t n = std::char_traits<char>::length(prefix);
         if (url.size() <= n) return false;

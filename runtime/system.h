@@ -21,8 +21,10 @@ public:
     bool is_desktop() const;
     // The device language as a lower-case primary subtag ("en", "es", "no", "fr"); "nb"/"nn" read as "no".
     std::string language() const;
-    // Open an http(s) address in the browser; anything else is refused (false).
+    // Open a web address in the browser; anything but is_web_address is refused (false).
     bool open_url(const std::string& url);
+    // Show a text in the platform's message box without waiting for it.
+    void show_message(const std::string& text);
     // End the game (the page decides what that means on the web).
     void end_game();
     // Wall clock in milliseconds since the Unix epoch.
@@ -30,8 +32,12 @@ public:
 
     // The language normalisation on its own ("nb-NO" -> "no", "EN_us" -> "en").
     static std::string normalise_language(const std::string& tag);
-    // True for an absolute http:// or https:// address without control characters.
+    // An absolute http(s) address or a page of the game's own site.
     static bool is_web_address(const std::string& url);
+    // True for an absolute http:// or https:// address without control characters.
+    static bool is_absolute_web_address(const std::string& url);
+    // True for a plain page name beside the game's page ("privacy.html"): no scheme, no folder.
+    static bool is_own_page(const std::string& url);
 
 private:
     Backend& m_backend;

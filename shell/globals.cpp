@@ -14,6 +14,8 @@ void reset_game_globals(bool mobile) {
     global::interstitial_loaded = false;
     global::rewarded_loaded = false;
     global::external_links = false;
+    global::hdgraphics = false;
+    global::hideAds = false;
     global::language = 0;
     global::pausa = false;
     global::coins = 0;

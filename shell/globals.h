@@ -24,6 +24,11 @@ inline bool interstitial_loaded = false;  // never set: the end screens' interst
 inline bool rewarded_loaded = false;      // read only by the ad controller, which nothing runs
 inline bool external_links = false;       // never changed: game-service and social buttons remove themselves
 
+// Set by the tutorial rooms' codes and read by nothing.
+inline bool hdgraphics = false;
+// Set by the house-ad module's hideAd and read by nothing.
+inline bool hideAds = false;
+
 // The text table's column (0 English, 1 Spanish, 2 Norwegian, 3 French).
 inline int& language = game_language();
 

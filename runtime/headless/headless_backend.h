@@ -52,6 +52,8 @@ public:
     void set_window_size(int w, int h);
     void set_device_pixel_ratio(double dpr) { m_dpr = dpr; }
     const std::vector<std::string>& opened_urls() const { return m_urls; }
+    // Texts shown in the platform's message box, in order.
+    const std::vector<std::string>& shown_messages() const { return m_messages; }
     bool game_ended() const { return m_ended; }
     int canvas_width() const { return m_canvas_w; }
     int canvas_height() const { return m_canvas_h; }
@@ -129,6 +131,7 @@ public:
     std::string language() override { return m_language; }
     void open_url(const std::string& url) override { m_urls.push_back(url); }
     void end_game() override { m_ended = true; }
+    void show_message(const std::string& text) override { m_messages.push_back(text); }
     int display_width() override { return m_display_w; }
     int display_height() override { return m_display_h; }
     int window_width() override { return m_window_w; }
@@ -174,6 +177,7 @@ private:
     double m_dpr = 1;
     bool m_resized = false;
     std::vector<std::string> m_urls;
+    std::vector<std::string> m_messages;
     bool m_ended = false;
     int m_canvas_w = 0, m_canvas_h = 0;
     double m_canvas_left = 0, m_canvas_top = 0;

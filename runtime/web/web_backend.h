@@ -41,6 +41,7 @@ public:
     std::string language() override;
     void open_url(const std::string& url) override;
     void end_game() override;
+    void show_message(const std::string& text) override;
     int display_width() override;
     int display_height() override;
     int window_width() override;

@@ -13,6 +13,7 @@ double web_now_ms();  // wall clock, ms since the Unix epoch
 int web_os_kind();
 char* web_language();
 void web_open_url(const char* url);
+void web_show_message(const char* text);
 int web_display_width();
 int web_display_height();
 int web_window_width();

@@ -379,8 +379,19 @@ var LibraryBrixoWeb = {
 
   web_open_url: function (url) {
     var u = UTF8ToString(url);
-    if (!/^https?:\/\//i.test(u)) return;
+    // A web address, or a page beside this one (rt::System::is_own_page).
+    if (!/^https?:\/\//i.test(u) && !/^[A-Za-z0-9_-][A-Za-z0-9_.-]*\.html$/.test(u)) return;
     window.open(u, '_blank', 'noopener,noreferrer');
+  },
+
+  // A message box that does not wait: a note over the page for a few seconds, as plain text.
+  web_show_message: function (text) {
+    var box = document.createElement('div');
+    box.className = 'message';
+    box.setAttribute('role', 'status');
+    box.textContent = UTF8ToString(text);
+    document.body.appendChild(box);
+    setTimeout(function () { if (box.parentNode) box.parentNode.removeChild(box); }, 4000);
   },
 
   web_display_width: function () { return (window.screen && screen.width) || window.innerWidth; },

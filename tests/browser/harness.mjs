@@ -44,6 +44,9 @@ export async function launch() {
   return chromium.launch({ executablePath: chromiumPath, args, headless: true });
 }
 
+// A save that has accepted the terms: the start-up room goes straight on.
+export const k_accepted_save = '[save1]\ngdpr=0\n';
+
 // Opens the game page in a fresh context; collects console errors and page errors.
 export async function openGame(browser, url, options = {}) {
   const context = await browser.newContext({
@@ -58,6 +61,12 @@ export async function openGame(browser, url, options = {}) {
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(e.message));
+  // A save to start from, stored before the game loads unless the page already holds one
+  // (a reload keeps what the game wrote).
+  if (options.save !== undefined)
+    await page.addInitScript((text) => {
+      if (localStorage.getItem('super_brixo/gamedata.ini') === null) localStorage.setItem('super_brixo/gamedata.ini', text);
+    }, options.save);
   if (options.init) await page.addInitScript(options.init);
   if (options.route) await options.route(page);
   await page.goto(url + (options.query === undefined ? '?test=1' : options.query));

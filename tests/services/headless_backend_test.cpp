@@ -135,10 +135,14 @@ TEST(System, LanguageAndAddresses) {
     EXPECT_EQ(system.language(), "no");
     EXPECT_TRUE(system.open_url("https://example.org/privacy"));
     EXPECT_TRUE(system.open_url("HTTP://example.org"));
+    EXPECT_TRUE(system.open_url("privacy.html")) << "a page beside the game's own";
     for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "https://", "https://a b", "ftp://x",
-                            "data:text/html,x"})
+                            "data:text/html,x", "../privacy.html", "/privacy.html", "x/privacy.html",
+                            ".html", "javascript:x.html", "a b.html", "privacy.htm"})
         EXPECT_FALSE(system.open_url(bad)) << bad;
-    EXPECT_EQ(backend.opened_urls().size(), 2u);
+    EXPECT_EQ(backend.opened_urls().size(), 3u);
+    system.show_message("saved");
+    EXPECT_EQ(backend.shown_messages(), std::vector<std::string>{"saved"});
     backend.set_os(rt::OsKind::android);
     EXPECT_FALSE(system.is_desktop());
     system.end_game();

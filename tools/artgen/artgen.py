@@ -23,11 +23,14 @@ import flyers     # noqa: E402
 import stationary  # noqa: E402
 import ui         # noqa: E402
 import overlays   # noqa: E402
+import display    # noqa: E402
+import consent    # noqa: E402
+import hints      # noqa: E402
 import sprites_doc  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 GROUPS = (("hero", hero), ("level", level), ("walkers", walkers), ("flyers", flyers), ("stationary", stationary),
-          ("ui", ui), ("overlays", overlays))
+          ("ui", ui), ("overlays", overlays), ("display", display), ("consent", consent), ("hints", hints))
 
 
 def strip_svg(spr):

@@ -1,0 +1,5 @@
+"""consent art."""
+
+
+def sprites():
+    return []

@@ -1,0 +1,5 @@
+"""display art."""
+
+
+def sprites():
+    return []

@@ -1,0 +1,5 @@
+"""hints art."""
+
+
+def sprites():
+    return []
