@@ -107,6 +107,7 @@
 #include "shell/fadein.h"
 #include "shell/fadeout.h"
 #include "shell/dummy.h"
+#include "shell/core_kinds.h"
 #include "shell/fm_display.h"
 #include "shell/gdpr.h"
 #include "shell/globals.h"
@@ -360,6 +361,8 @@ void bind_kind_slots() {
     shop::shop_base.bind<ShopBase>();
     shop::shop_button.bind<ShopButton>();
     shop::shop_change.bind<ShopChange>();
+    core_kinds::level_controller.bind<control>();
+    core_kinds::gamepad_bridge.bind<gamepad_bridge>();
     enemies::piranha.bind<piranha>();
     enemies::rock.bind<rock>();
 }

@@ -8,6 +8,7 @@
 #include "core/hide_event.h"
 #include "core/player.h"
 #include "shell/Rotate.h"
+#include "shell/canvas_calls.h"
 #include "shell/fadein.h"
 #include "shell/fm_display.h"
 #include "shell/globals.h"
@@ -30,6 +31,7 @@ constexpr int k_tutorial_title = 66;  // + t
 constexpr int k_level_title = 71;     // + n
 constexpr int k_text_score = 48, k_text_coins = 49, k_text_lives = 50, k_text_highscore = 51;
 constexpr int k_max_start_lives = 2;
+constexpr double k_canvas_base = 1200;
 
 // Nothing arms it: on desktop it would rebuild the touch controls.
 constexpr int k_rebuild_buttons_alarm = 10;
@@ -86,6 +88,7 @@ double control::room_best_score() const {
 }
 
 void control::on_create() {
+    note_browser();
     // Confetti for the level complete screen
     rt::Particles& parts = rt::particles();
     m_system = parts.system_create(k_particle_depth);
@@ -127,6 +130,11 @@ void control::on_create() {
     m_first_step = true;
 }
 
+void control::note_browser() {
+    noted_width = rt::window_width();
+    noted_height = rt::window_height();
+}
+
 void control::on_room_start() {
     // A controller lives in one room: a later room start is the room resuming after a
     // persistent detour (the orientation room), which must find the level as it was left.
@@ -148,6 +156,12 @@ void control::show_shop_backdrop() {
 
 void control::on_step() {
     player* hero = rt::first<player>();
+
+    // Canvas refit while no hero does it (it has no effect: the display controller fits the canvas)
+    if (!hero && (rt::window_width() != noted_width || rt::window_height() != noted_height)) {
+        note_browser();
+        canvas_fullscreen(k_canvas_base);
+    }
 
     // Rotate overlay on a phone held upright
     if (fm_mobile() && rt::window_width() < rt::window_height()) {

@@ -18,6 +18,7 @@ public:
     int dissapear = 0;        // 1 after the hide event: the HUD fades out for good
     double side_inset = 0;    // 20 on displays wider than 1.9:1
     bool ingame = false;      // set by the tutorial rooms' codes, read by nothing
+    int noted_width = 0, noted_height = 0;  // the browser size of the last canvas refit
 
     void on_create() override;
     void on_room_start() override;
@@ -30,6 +31,7 @@ public:
 
 private:
     double room_best_score() const;
+    void note_browser();
     void show_shop_backdrop();
 
     bool m_first_step = true;

@@ -27,6 +27,7 @@
 #include "core/turnaround.h"
 #include "shell/ad_controller.h"
 #include "shell/fadein.h"
+#include "shell/canvas_calls.h"
 #include "shell/fm_display.h"
 #include "shell/globals.h"
 #include "shell/portal_calls.h"
@@ -120,6 +121,7 @@ void player::on_create() {
     base_height = 720;
     ideal_width = 1200;
     ideal_height = 720;
+    if (global::mobile) canvas_fullscreen2(base_size);
 
     alarm[k_view_alarm] = 1;
 
@@ -379,10 +381,12 @@ void player::display_upkeep() {
     if (global::mobile && (rt::window_width() != ideal_width || rt::window_height() != ideal_height)) {
         ideal_width = rt::window_width();
         ideal_height = rt::window_height();
+        canvas_fullscreen2(base_size);
         rt::destroy_all<Controls>();
         overlays::pause_button.destroy_all();
         create_level_buttons(x, y);
     }
+    if (!global::mobile) canvas_fullscreen2(base_width);
     // Culling may have caught these; they must run every step.
     rt::activate<control>();
     rt::activate<gamepad_bridge>();

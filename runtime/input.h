@@ -52,6 +52,13 @@ public:
     void clear_virtual_keys();
     int virtual_key_count() const { return static_cast<int>(m_virtual_keys.size()); }
 
+    // ---- Double tap as a right click
+    // Some platforms read a quick double tap as a right mouse click. This runtime never
+    // does (a touch is touch point 0 and the left button), so the setting changes
+    // nothing; it is kept so that what a game asks for reads back.
+    void set_double_tap_right_click(bool on) { m_double_tap_right_click = on; }
+    bool double_tap_right_click() const { return m_double_tap_right_click; }
+
     // ---- Coordinate mappings (room = window * scale + offset; likewise overlay)
     // Set by the runtime from view 0 and the application surface's placement.
     void set_room_mapping(double scale_x, double scale_y, double offset_x, double offset_y);
@@ -118,6 +125,7 @@ private:
     // Virtual keys
     std::vector<VirtualKey> m_virtual_keys;
     int m_next_handle = 1;
+    bool m_double_tap_right_click = true;
 
     // Pointer and touches
     Point m_points[k_touch_count];

@@ -8,9 +8,13 @@ namespace key {
 inline constexpr int enter = 13;
 inline constexpr int space = 32;
 inline constexpr int left = 37, up = 38, right = 39, down = 40;
+inline constexpr int d = 68;
 inline constexpr int i = 73;
+inline constexpr int k = 75;
 inline constexpr int o = 79;
 inline constexpr int p = 80;
+inline constexpr int u = 85;
+inline constexpr int y = 89;
 inline constexpr int z = 90;
 }  // namespace key
 

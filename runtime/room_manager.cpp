@@ -113,6 +113,7 @@ void RoomManager::leave(bool restarting) {
         Stash stash;
         stash.data = m_current;
         stash.instances = world.detach([](Instance& i) { return !i.persistent; });
+        stash.screen = RuntimeInternal::screen_state(m_rt);
         m_stashes[name] = std::move(stash);
     }
     world.clear([](Instance& i) { return i.persistent; });
@@ -128,6 +129,7 @@ bool RoomManager::enter(const std::string& table_name, const std::string& path, 
         m_current = std::move(stash->second.data);
         m_current_path = path;
         auto instances = std::move(stash->second.instances);
+        const RuntimeInternal::ScreenState screen = stash->second.screen;
         m_stashes.erase(stash);
         m_index = index;
         m_number = index >= 0 ? m_table[index].number : -1;
@@ -135,6 +137,7 @@ bool RoomManager::enter(const std::string& table_name, const std::string& path, 
         world.set_bounds(m_current.width, m_current.height);
         world.attach(std::move(instances));
         RuntimeInternal::apply_room_view(m_rt, m_current);
+        RuntimeInternal::restore_screen(m_rt, screen);
         world.dispatch(h_room_start, &Instance::on_room_start);
         return true;
     }

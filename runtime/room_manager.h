@@ -12,6 +12,7 @@
 
 #include "runtime/room_loader.h"
 #include "runtime/rooms.h"
+#include "runtime/runtime_internal.h"
 
 namespace rt {
 
@@ -65,7 +66,11 @@ public:
 
 private:
     struct Request { enum class Kind { index, file, restart } kind; int index = -1; std::string path; };
-    struct Stash { RoomData data; std::vector<std::unique_ptr<Instance>> instances; };
+    struct Stash {
+        RoomData data;
+        std::vector<std::unique_ptr<Instance>> instances;
+        RuntimeInternal::ScreenState screen;
+    };
     void leave(bool restarting);
     bool enter(const std::string& name, const std::string& path, int index, bool restarting);
     std::string path_of(int index) const;

@@ -12,8 +12,16 @@ class RuntimeInternal {
 public:
     // The platform the runtime was built on.
     static Backend& backend(Runtime& runtime) { return runtime.m_backend; }
-    // View 0 from a room's view settings (room entry).
+    // View 0 from a room's view settings (room entry); the application surface and the
+    // screen overlay take view 0's port, or the room's size while views are off.
     static void apply_room_view(Runtime& runtime, const RoomData& room);
+    // View 0 and the surface sizes as the game left them: a persistent room resumes with them.
+    struct ScreenState {
+        View view;
+        int app_width = 0, app_height = 0, overlay_width = 0, overlay_height = 0;
+    };
+    static ScreenState screen_state(Runtime& runtime);
+    static void restore_screen(Runtime& runtime, const ScreenState& state);
     // Records the canvas placement for the pointer mapping (a size of 0 or a position below 0 keeps the last).
     static void note_canvas(Runtime& runtime, int width, int height, double left, double top);
 };

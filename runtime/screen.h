@@ -16,13 +16,17 @@ int app_surface_width();
 int app_surface_height();
 int overlay_width();
 int overlay_height();
-// The device's screen and the browser window (CSS px), and the device pixel ratio.
+// The device's screen and the browser window (CSS px), and the device pixel ratio. On
+// the web the screen is the window's inner size: a page can only show in its window,
+// and a phone turned on its side keeps its screen width. Headless keeps both apart.
 int display_width();
 int display_height();
 int window_width();
 int window_height();
 double device_pixel_ratio();
-// The canvas's drawing-buffer size (device px) and position in the page (CSS px).
+// The canvas's drawing-buffer size (device px) and position in the page (CSS px, from the
+// padding edge of the element that holds it). Once the game calls either, it owns the
+// canvas: the web page's own fit (the canvas filling the window at the game's aspect) stops.
 void set_canvas_size(int width, int height);
 void set_canvas_position(double left, double top);
 

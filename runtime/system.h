@@ -29,6 +29,11 @@ public:
     void end_game();
     // Wall clock in milliseconds since the Unix epoch.
     double now_ms() const;
+    // Whether the device may dim and sleep while the game runs. No backend keeps a device
+    // awake (a web page would have to ask the browser for a wake lock, and none does), so
+    // switching it off changes nothing; it is kept so that what a game asks for reads back.
+    void set_power_saving(bool on) { m_power_saving = on; }
+    bool power_saving() const { return m_power_saving; }
 
     // The language normalisation on its own ("nb-NO" -> "no", "EN_us" -> "en").
     static std::string normalise_language(const std::string& tag);
@@ -41,6 +46,7 @@ public:
 
 private:
     Backend& m_backend;
+    bool m_power_saving = true;
 };
 
 }  // namespace rt

@@ -1,11 +1,14 @@
 #include "shell/globals.h"
 
+#include "shell/display_settings.h"
+
 void reset_game_globals(bool mobile) {
     global::skip_mouse_forward = false;
     global::desktop_scale = 1;
     global::force_xratio = 1;
     global::audio_stage = 0;
     global::loop_vol = 0.2;
+    fm_defaults();
     global::mobile = mobile;
     global::games = 0;
     global::gamepad = false;

@@ -1,8 +1,5 @@
 #include "shell/question.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "shell/accept.h"
 #include "shell/approach.h"
 #include "shell/ctrl_tween.h"
@@ -17,6 +14,7 @@
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
 #include "shell/shop_kinds.h"
+#include "shell/start_up.h"
 #include "shell/sounds.h"
 #include "shell/transition.h"
 #include "shell/yes_button.h"
@@ -134,29 +132,10 @@ void question::on_alarm(int n) {
             play_sound("sfx_death", k_title_rule_priority);
         }
     } else if (n == k_display_alarm) {
-        fit_display();
+        fit_start_up_view();
         alarm[k_centre_alarm] = 1;
     }
     // Alarm 10 centres the window: the page keeps the canvas centred itself.
-}
-
-void question::fit_display() {
-    double aspect = static_cast<double>(rt::display_width()) / std::max(1, rt::display_height());
-    aspect = std::max(aspect, 4.0 / 3.0);
-    int w, h;
-    if (aspect >= 5.0 / 3.0) {
-        h = 720;
-        w = static_cast<int>(std::lround(720 * aspect));
-    } else {
-        w = 1200;
-        h = static_cast<int>(std::lround(1200 / aspect));
-    }
-    rt::view().width = w;
-    rt::view().height = h;
-    rt::view().port_width = w;
-    rt::view().port_height = h;
-    rt::set_app_surface_size(w, h);
-    rt::set_overlay_size(w, h);
 }
 
 void question::on_step() {

@@ -75,7 +75,6 @@ private:
     void confirm();       // user event 2
     void review_yes();    // user event 0
     void decline();       // user event 3
-    void fit_display();   // alarm 9 in the start-up room
 };
 
 // A notice (one Accept) titled `title` with three lines, no speech bubble.

@@ -1,26 +1,40 @@
 #include "shell/start_up.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/runtime.h"
 #include "shell/fm_display.h"
+#include "shell/gdpr.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
 
-int start_up_route(SaveFile& save) {
-    // The consent keys are read but do not change the route.
-    save.read(save_key::gdpr, -1);
-    double tutorial[6] = {};
-    for (int t = 1; t <= 5; ++t) tutorial[t] = save.read(tile_key(t), 0);
-    double first_world_level = save.read(tile_key(6), 0);
-    save.read(save_key::under_age, -1);
+namespace {
+constexpr double k_cleared = 1;           // a tile key above this is cleared
+constexpr double k_min_aspect = 4.0 / 3.0;
+constexpr double k_wide_aspect = 5.0 / 3.0;
+constexpr int k_fit_width = 1200, k_fit_height = 720;
+}  // namespace
 
-    // Above 1 means cleared, 1 open, 0 locked.
-    if (rt::gt(first_world_level, 0)) return room::menu;
-    if (rt::le(tutorial[1], 1)) return room::hd_tutorial;
-    for (int t = 2; t <= 5; ++t)
-        if (rt::gt(tutorial[t - 1], 1) && rt::le(tutorial[t], 1)) return *tutorial_room(t);
+TutorialProgress read_tutorial_progress(SaveFile& save) {
+    TutorialProgress progress;
+    for (int t = 1; t <= k_tutorial_count; ++t) progress.key[t - 1] = save.read(tile_key(t), 0);
+    return progress;
+}
+
+int next_tutorial_room(const TutorialProgress& progress) {
+    for (int t = 1; t <= k_tutorial_count; ++t)
+        if (rt::le(progress.key[t - 1], k_cleared)) return *tutorial_room(t);
     return room::menu;
+}
+
+int start_up_route(SaveFile& save) {
+    const TutorialProgress tutorials = read_tutorial_progress(save);
+    const double first_world_level = save.read(tile_key(k_tutorial_count + 1), 0);
+    if (rt::gt(first_world_level, 0)) return room::menu;
+    return next_tutorial_room(tutorials);
 }
 
 void rm_press_code() {
@@ -42,12 +56,33 @@ void rom_init_code() {
     global::interstitial_loaded = false;
     global::rewarded_loaded = false;
     rt::randomize();
+    rt::input().set_double_tap_right_click(false);
     int target = room::menu;
+    bool consent_missing = false;
     {
         SaveFile save;
         target = start_up_route(save);
+        consent_missing = !consent_settled(save.read(save_key::gdpr, -1), save.read(save_key::under_age, -1));
     }
+    // The panel routes when it goes; with consent on file it went at its creation, and this
+    // later request decides.
+    if (consent_missing && rt::exists<gdpr>()) return;
     rt::room_goto(target);
 }
 
 void menu_code() { rt::randomize(); }
+
+void fit_start_up_view() {
+    const double aspect =
+        std::max(static_cast<double>(rt::display_width()) / std::max(1, rt::display_height()), k_min_aspect);
+    int w = k_fit_width, h = k_fit_height;
+    if (rt::ge(aspect, k_wide_aspect)) w = static_cast<int>(std::lround(k_fit_height * aspect));
+    else h = static_cast<int>(std::lround(k_fit_width / aspect));
+    rt::View& v = rt::view();
+    v.width = w;
+    v.height = h;
+    v.port_width = w;
+    v.port_height = h;
+    rt::set_app_surface_size(w, h);
+    rt::set_overlay_size(w, h);
+}

@@ -3,14 +3,30 @@
 // behind the player, else the tutorial that comes next.
 #pragma once
 
+#include <array>
+
 class SaveFile;
+
+// The tutorial keys "1".."5" as the routing reads them (default 0): above 1 cleared, 1 open, 0 locked.
+struct TutorialProgress {
+    std::array<double, 5> key{};  // key[t - 1] holds tutorial t
+};
+TutorialProgress read_tutorial_progress(SaveFile& save);
+// The first tutorial not cleared yet, or menu once the fifth is cleared.
+int next_tutorial_room(const TutorialProgress& progress);
 
 // The room rom_init sends the player to, by the save: menu or hd_tutorial..hd_tutorial5.
 int start_up_route(SaveFile& save);
 
 // rm_press: the mobile flag from the OS, the interstitial count cleared.
 void rm_press_code();
-// rom_init: the globals reset, then straight on (no fade) to start_up_route's room.
+// rom_init: the globals reset, then straight on (no fade) to start_up_route's room, unless a
+// consent panel holds the room for a save without consent: its going routes then.
 void rom_init_code();
 // menu: a fresh random sequence for the menu's figure and clouds.
 void menu_code();
+
+// The start-up room's view fit to the display (its panels run it one step after their
+// creation): the display's aspect, at least 4:3, gives 720 px high from 5:3 on, else 1200
+// px wide; view 0 and its port, the application surface and the overlay take that size.
+void fit_start_up_view();

@@ -13,6 +13,11 @@ std::string test_page_state(Runtime& runtime) {
     nlohmann::json out = state_json(runtime, nullptr);
     out["save"] = runtime.ini().text_of("gamedata.ini");
     out["log"] = rt::log_messages();
+    // Where the screen shows the room and where the pointer lies in it: a test
+    // checks that the pointer lands where the player touches.
+    const View& v = runtime.view();
+    out["view"] = {{"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}, {"enabled", v.enabled}};
+    out["mouse"] = {{"x", runtime.input().mouse_room_x()}, {"y", runtime.input().mouse_room_y()}};
     return out.dump();
 }
 

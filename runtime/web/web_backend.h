@@ -31,7 +31,8 @@ public:
     // Draw calls of the last drawn frame, and the CPU time present() took for it.
     int draw_calls() const { return m_renderer.draw_calls(); }
     double present_ms() const { return m_present_ms; }
-    // Where the canvas is: drawing-buffer size (device px), top-left in the window (CSS px).
+    // Where the canvas is: drawing-buffer size (device px), top-left (CSS px) where
+    // set_canvas_position counts from: the padding edge of the element holding it.
     struct CanvasRect { int width = 0, height = 0; double left = 0, top = 0; };
     CanvasRect canvas_rect();
 

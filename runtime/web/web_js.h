@@ -14,7 +14,7 @@ int web_os_kind();
 char* web_language();
 void web_open_url(const char* url);
 void web_show_message(const char* text);
-int web_display_width();
+int web_display_width();   // the window's inner size: a page shows only in its window
 int web_display_height();
 int web_window_width();
 int web_window_height();
@@ -24,7 +24,8 @@ double web_device_pixel_ratio();
 void web_set_canvas_size(int w, int h);
 void web_set_canvas_position(double left, double top);
 void web_fit_canvas(int game_w, int game_h);
-// Drawing-buffer width, height (device px) and left, top in the window (CSS px).
+// Drawing-buffer width, height (device px) and left, top (CSS px) in the frame that
+// set_canvas_position places it in (the padding edge of the element holding it).
 void web_canvas_rect(double* out);
 int web_canvas_width();
 int web_canvas_height();

@@ -52,13 +52,27 @@ var LibraryBrixoWeb = {
       return !(tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || a.isContentEditable);
     },
 
-    // Pointer position in window device pixels: the canvas's top-left corner at
-    // its CSS position times the pixel ratio, and drawing-buffer pixels inside
-    // it (web_canvas_rect tells the runtime the same placement).
+    // Where the canvas's left and top are counted from (CSS px in the window): the
+    // padding edge of the element it is placed in, or the page's origin. The
+    // game's set_canvas_position means this frame, so the page's scroll (the
+    // address-bar hide scrolls it by 1 px) and the holder's padding never come
+    // between the place the game gave and the place the pointer is measured from.
+    canvasOrigin: function () {
+      var p = BW.canvas.offsetParent;
+      if (!p || p === document.body || p === document.documentElement)
+        return [-(window.scrollX || 0), -(window.scrollY || 0)];
+      var r = p.getBoundingClientRect();
+      return [r.left + p.clientLeft, r.top + p.clientTop];
+    },
+
+    // Pointer position in device pixels of the canvas's frame: the canvas's
+    // top-left corner at its CSS position times the pixel ratio, and
+    // drawing-buffer pixels inside it (web_canvas_rect tells the runtime the
+    // same placement).
     canvasPos: function (e) {
-      var c = BW.canvas, r = c.getBoundingClientRect(), dpr = window.devicePixelRatio || 1;
+      var c = BW.canvas, r = c.getBoundingClientRect(), o = BW.canvasOrigin(), dpr = window.devicePixelRatio || 1;
       var sx = r.width > 0 ? c.width / r.width : 1, sy = r.height > 0 ? c.height / r.height : 1;
-      return [r.left * dpr + (e.clientX - r.left) * sx, r.top * dpr + (e.clientY - r.top) * sy];
+      return [(r.left - o[0]) * dpr + (e.clientX - r.left) * sx, (r.top - o[1]) * dpr + (e.clientY - r.top) * sy];
     },
 
     mouseButtons: function (e, p) {
@@ -394,13 +408,18 @@ var LibraryBrixoWeb = {
     setTimeout(function () { if (box.parentNode) box.parentNode.removeChild(box); }, 4000);
   },
 
-  web_display_width: function () { return (window.screen && screen.width) || window.innerWidth; },
-  web_display_height: function () { return (window.screen && screen.height) || window.innerHeight; },
+  // A page shows only in its window, and phones keep screen.width when turned: the
+  // game's display is the window's inner size.
+  web_display_width: function () { return window.innerWidth; },
+  web_display_height: function () { return window.innerHeight; },
   web_window_width: function () { return window.innerWidth; },
   web_window_height: function () { return window.innerHeight; },
   web_device_pixel_ratio: function () { return window.devicePixelRatio || 1; },
 
   // ---- Canvas -------------------------------------------------------------------
+  // The game's own sizing: its drawing buffer here, its CSS size through the game's
+  // "set_size" page function, its place here; from the first call on the page's
+  // fit below stops for good.
   web_set_canvas_size: function (w, h) {
     BW.gameFits = true;
     if (BW.canvas.width !== w) BW.canvas.width = w;
@@ -411,13 +430,13 @@ var LibraryBrixoWeb = {
     BW.canvas.style.left = left + 'px';
     BW.canvas.style.top = top + 'px';
   },
-  // Drawing-buffer size and CSS position in the window: 4 doubles.
+  // Drawing-buffer size and CSS position from the canvas's origin (canvasOrigin): 4 doubles.
   web_canvas_rect: function (out) {
-    var c = BW.canvas, r = c.getBoundingClientRect(), o = out >> 3;
+    var c = BW.canvas, r = c.getBoundingClientRect(), p = BW.canvasOrigin(), o = out >> 3;
     HEAPF64[o] = c.width;
     HEAPF64[o + 1] = c.height;
-    HEAPF64[o + 2] = r.left;
-    HEAPF64[o + 3] = r.top;
+    HEAPF64[o + 2] = r.left - p[0];
+    HEAPF64[o + 3] = r.top - p[1];
   },
   web_canvas_width: function () { return BW.canvas.width; },
   web_canvas_height: function () { return BW.canvas.height; },

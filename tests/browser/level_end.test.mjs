@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { canvasBox, keyTimeline, state, useBrowser, waitForState } from './harness.mjs';
+import { canvasBox, k_accepted_save, keyTimeline, state, useBrowser, waitForState } from './harness.mjs';
 
 const fixtures = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures');
 const env = useBrowser();
@@ -130,7 +130,8 @@ const k_phone = {
 };
 
 test('on a phone the touch controls appear and a finger moves the hero and jumps', async () => {
-  await env.withGame({ ...k_phone, query: '?test=1&manual=1&room=rm_boot' }, async ({ page, context }) => {
+  await env.withGame({ ...k_phone, query: '?test=1&manual=1&room=rm_boot', save: k_accepted_save },
+                     async ({ page, context }) => {
     const cdp = await context.newCDPSession(page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
     await waitForState(page, (s) => s.frame > 0);

@@ -1,5 +1,6 @@
 // A new player's first minutes in the browser: the real game from its boot room
-// on a fresh save, a key on the title, then the first tutorial played to its flag
+// on a fresh save that has only accepted the terms (consent.test.mjs meets the
+// consent panel), a key on the title, then the first tutorial played to its flag
 // with real key events. The page steps only when told (manual mode), so the keys
 // land on the same frames as in the headless playthrough
 // (tests/core/tutorial_playthrough_test.cpp) whatever the machine's speed: both
@@ -9,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { canvasBox, keyTimeline, screenshot, state, useBrowser, waitForState } from './harness.mjs';
+import { canvasBox, k_accepted_save, keyTimeline, screenshot, state, useBrowser, waitForState } from './harness.mjs';
 
 const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures/hd_tutorial_run.txt');
 const k_level_frames = 1700;
@@ -48,9 +49,9 @@ function saveSection(text, section) {
 }
 
 test('a new player reaches the first tutorial from the title and plays it to the flag', async () => {
-  await env.withGame({ query: '?test=1&manual=1&room=rm_boot' }, async ({ page }) => {
+  await env.withGame({ query: '?test=1&manual=1&room=rm_boot', save: k_accepted_save }, async ({ page }) => {
     const begun = await waitForState(page, (s) => s.frame > 0);
-    // A fresh context: only what the title writes at once is in the file.
+    // A fresh context: only the consent and what the title writes at once are in the file.
     assert.equal(saveSection(begun.save, 'save1')['1'], undefined, 'a fresh save: ' + begun.save);
     // The loop does not step a manual page on its own.
     await page.waitForTimeout(300);

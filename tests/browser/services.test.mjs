@@ -110,7 +110,7 @@ test("the title's commercial break is answered by the stand-in, and the sound is
   for (const [mute, gain] of [[0, 1], [1, 0]]) {
     await env.withGame({
       query: '?test=1&manual=1&room=rm_boot',
-      init: `localStorage.setItem('super_brixo/gamedata.ini', '[save1]\\nmute=${mute}\\n');`,
+      init: `localStorage.setItem('super_brixo/gamedata.ini', '[save1]\\ngdpr=0\\nmute=${mute}\\n');`,
     }, async ({ page }) => {
       await waitForState(page, (s) => s.frame > 0);
       const onTitle = (st) => st.room === 'rm_press' && st.instances.some((i) => i.kind === 'StartText');

@@ -29,7 +29,7 @@ TEST(LevelRooms, LoadCleanlyAndHoldALevel) {
         std::vector<std::string> kinds;                     // kinds the room must hold
     };
     const std::vector<Case> cases{
-        {"hd_tutorial", {{2280, 500}},
+        {"hd_tutorial", {{600, 250}, {2280, 500}},
          {"coinblockhd", "coinblockhd_powerup", "brickhd", "oneway", "coinhd", "spring", "movingh"}},
         {"hd_level", {{1630, 400}, {5150, 400}},
          {"oneway", "turnaround", "coinblockhd", "brickhd", "hard_brick", "brick_poweruphd",

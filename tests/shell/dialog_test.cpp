@@ -303,7 +303,8 @@ TEST(Dialog, TheAgeQuestionRecordsTheAnswerAndOpensTheConsentPanel) {
         rig.click(c.yes ? q->yes : q->no);
         EXPECT_EQ(rig.key(save_key::under_age, -1), c.under_age);
         rig.frames(k_gone_within);
-        EXPECT_EQ(rt::exists<gdpr>(), c.consent);
+        // Under 16, the consent panel the dialog opens goes again at once.
+        EXPECT_EQ(rt::exists<gdpr>(), c.consent && c.under_age != 1);
         EXPECT_EQ(rig.key(save_key::gdpr), c.consent ? -1 : 0);
         if (!c.consent) {
             EXPECT_EQ(rt::count<question>(), 1) << "nothing closes it";

@@ -2,6 +2,7 @@
 // registered, and each holds what the start-up relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ TEST(RoomData, ShellRoomsLoadWithoutProblems) {
     const Case cases[] = {
         {"rm_boot", {"fm_display", "Ctrl_tween"}},
         {"rm_press", {"PlayerMenu", "StartText"}},
-        {"rom_init", {"gamepad_bridge"}},
+        {"rom_init", {"gamepad_bridge", "gdpr"}},
         {"menu", {"PlayerMenu", "gamepad_bridge"}},
     };
     GameRig rig;
@@ -34,6 +35,44 @@ TEST(RoomData, ShellRoomsLoadWithoutProblems) {
         for (size_t i = 0; i < c.kinds.size(); ++i)
             EXPECT_EQ(rig.runtime->kinds().info(result.room.instances[i].kind).name, c.kinds[i]);
     }
+}
+
+// The orientation room is portrait, the other rooms landscape: the display fit
+// leaves it as soon as the browser is wider than tall. It holds no code and no
+// instance, only its turn-your-phone picture, laid out as tiles in frame order
+// and centred in the room.
+TEST(RoomData, TheFlipRoomIsPortraitAndShowsItsPicture) {
+    GameRig rig;
+    rig.runtime->load_assets();
+    std::string text = room_file("rm_flip");
+    ASSERT_FALSE(text.empty());
+    rt::RoomLoadResult result = rt::load_room("rm_flip", text, rig.runtime->kinds(), rig.runtime->sprites());
+    for (const rt::RoomLoadError& e : result.errors) ADD_FAILURE() << e.text();
+    const rt::RoomData& r = result.room;
+    EXPECT_EQ(r.name, "rm_flip");
+    EXPECT_LT(r.width, r.height);
+    EXPECT_TRUE(r.instances.empty());
+    EXPECT_TRUE(r.view.enabled) << "the fit takes the game's size from view 0";
+    EXPECT_EQ(r.view.width, r.width);
+    EXPECT_EQ(r.view.height, r.height);
+
+    const int picture = rt::sprite("spr_flip_phone");
+    double left = r.width, right = 0, top = r.height, bottom = 0;
+    std::vector<int> frames;
+    for (const rt::RoomLayer& layer : r.layers)
+        for (const rt::Tile& t : layer.tiles) {
+            ASSERT_EQ(t.sprite, picture);
+            EXPECT_EQ(t.frame, (t.row - r.layers[0].tiles[0].row) * 4 + t.column - r.layers[0].tiles[0].column);
+            frames.push_back(t.frame);
+            left = std::min(left, double(t.column * layer.tile_width));
+            top = std::min(top, double(t.row * layer.tile_height));
+            right = std::max(right, double((t.column + 1) * layer.tile_width));
+            bottom = std::max(bottom, double((t.row + 1) * layer.tile_height));
+        }
+    EXPECT_EQ(frames.size(), 16u);
+    EXPECT_EQ(rig.runtime->sprites().frames(picture), 16);
+    EXPECT_DOUBLE_EQ((left + right) / 2, r.width / 2);
+    EXPECT_DOUBLE_EQ((top + bottom) / 2, r.height / 2);
 }
 
 // Pad input and the shop-tutorial notice matter in the menus, the shop, the

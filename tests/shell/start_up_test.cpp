@@ -46,6 +46,9 @@ std::string save_file_text(const char* section) {
     return std::string(section).empty() ? std::string() : "[save1]\n" + std::string(section);
 }
 
+// The same save with the terms accepted: the start-up room's consent panel goes at once.
+std::string accepted_save_text(const char* section) { return "[save1]\ngdpr=0\n" + std::string(section); }
+
 TEST(StartUpRoute, FollowsTheFirstRuleThatHolds) {
     for (const RouteCase& c : k_routes) {
         rt::HeadlessBackend backend;
@@ -60,7 +63,7 @@ TEST(StartUpRoom, RoutesAtOnceAndResetsTheGlobals) {
     for (const RouteCase& c : {k_routes[0], k_routes[4], k_routes[9]}) {
         GameRig rig;
         for (const char* name : k_tutorials) rig.stub_room_file(name);
-        if (*c.save) rig.set_save_text(save_file_text(c.save));
+        rig.set_save_text(accepted_save_text(c.save));
         global::games = 3;
         global::pad = 2;
         global::gamepad = true;
@@ -76,7 +79,7 @@ TEST(StartUpRoom, RoutesAtOnceAndResetsTheGlobals) {
 
 TEST(StartUpRoom, APadPluggedInBeforeItStaysConnected) {
     GameRig rig;
-    rig.set_save_text("[save1]\n6=1\nshop tutorial=3\n");
+    rig.set_save_text(accepted_save_text("6=1\nshop tutorial=3\n"));
     ASSERT_TRUE(rig.start("rm_press"));
     rig.backend.pad_connect(2);  // seen on the title, which keeps no bridge
     rig.backend.pad_connect(1);
@@ -213,6 +216,7 @@ TEST(TitleText, EveryKeyOrPressFadesToTheStartUpRoomWithItsOwnCommercialBreak) {
         SCOPED_TRACE(static_cast<int>(how));
         GameRig rig;
         rig.stub_room_file("hd_tutorial");
+        rig.set_save_text(accepted_save_text(""));
         ASSERT_TRUE(rig.start("rm_press"));
         rig.frames(1);
         auto press = [&](bool down) {
