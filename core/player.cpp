@@ -37,6 +37,7 @@
 #include "shell/save_keys.h"
 #include "shell/sounds.h"
 #include "shell/transition.h"
+#include "shell/view_fit.h"
 
 namespace {
 
@@ -418,20 +419,10 @@ void player::cull() {
 
 void player::size_view() {
     aspect_ratio = std::max(static_cast<double>(rt::display_width()) / std::max(1, rt::display_height()), 4.0 / 3.0);
-    if (rt::ge(aspect_ratio, 5.0 / 3.0)) {
-        ideal_height = 720;
-        ideal_width = static_cast<int>(rt::round_half_away(720 * aspect_ratio));
-    } else {
-        ideal_width = 1200;
-        ideal_height = static_cast<int>(rt::round_half_away(1200 / aspect_ratio));
-    }
+    const ViewSize fitted = fit_view_to_display();
+    ideal_width = fitted.width;
+    ideal_height = fitted.height;
     rt::View& v = rt::view();
-    v.width = ideal_width;
-    v.height = ideal_height;
-    v.port_width = ideal_width;
-    v.port_height = ideal_height;
-    rt::set_overlay_size(ideal_width, ideal_height);
-    rt::set_app_surface_size(ideal_width, ideal_height);
     alarm[k_canvas_alarm] = 1;
     v.border_x = ideal_width / 2.2;
     v.border_y = ideal_height / 3.0;

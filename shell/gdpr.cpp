@@ -6,11 +6,13 @@
 #include "shell/ctrl_tween.h"
 #include "shell/core_kinds.h"
 #include "shell/fm_display.h"
+#include "shell/modal_backdrop.h"
 #include "shell/privacy_page.h"
 #include "shell/question.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
+#include "shell/view_fit.h"
 
 namespace {
 constexpr double k_slide = 0.05;          // of the gap to target_y, each step
@@ -102,7 +104,7 @@ void gdpr::on_create() {
 
 void gdpr::on_alarm(int n) {
     if (n == k_fit_alarm) {
-        fit_start_up_view();
+        fit_view_to_display();
         alarm[k_centre_alarm] = 1;
     }
     // Alarm 10 centres the window: the page keeps the canvas centred itself.
@@ -153,12 +155,7 @@ void gdpr::on_draw_end() {
     rt::Draw& d = rt::draw();
     const rt::DrawState saved = d.state();
 
-    d.set_colour(rt::c_black);
-    d.set_alpha(alpha);
-    d.rect(0, 0, rt::room_width(), rt::room_height());
-    d.set_alpha(1);
-
-    d.sprite(sprite_index, image_index, x, y, k_panel_scale, k_panel_scale, 0, rt::c_white, image_alpha);
+    draw_modal_backdrop(*this, alpha, k_panel_scale);
 
     d.set_halign(rt::HAlign::centre);
     d.set_valign(rt::VAlign::middle);

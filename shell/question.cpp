@@ -14,7 +14,7 @@
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
 #include "shell/shop_kinds.h"
-#include "shell/start_up.h"
+#include "shell/view_fit.h"
 #include "shell/sounds.h"
 #include "shell/transition.h"
 #include "shell/yes_button.h"
@@ -132,7 +132,7 @@ void question::on_alarm(int n) {
             play_sound("sfx_death", k_title_rule_priority);
         }
     } else if (n == k_display_alarm) {
-        fit_start_up_view();
+        fit_view_to_display();
         alarm[k_centre_alarm] = 1;
     }
     // Alarm 10 centres the window: the page keeps the canvas centred itself.

@@ -4,6 +4,7 @@
 #include "shell/question.h"
 
 #include "shell/hero_looks.h"
+#include "shell/modal_backdrop.h"
 
 namespace {
 constexpr double k_text_dx = -20;
@@ -46,12 +47,7 @@ void question::on_draw_end() {
     rt::Draw& d = rt::draw();
     const rt::DrawState saved = d.state();
 
-    d.set_colour(rt::c_black);
-    d.set_alpha(alpha);
-    d.rect(0, 0, rt::room_width(), rt::room_height());
-    d.set_alpha(1);
-
-    d.sprite(sprite_index, image_index, x, y, k_panel_scale, k_panel_scale, 0, rt::c_white, image_alpha);
+    draw_modal_backdrop(*this, alpha, k_panel_scale);
 
     d.set_halign(rt::HAlign::centre);
     d.set_valign(rt::VAlign::middle);

@@ -1,8 +1,5 @@
 #include "shell/start_up.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "runtime/runtime.h"
 #include "shell/fm_display.h"
 #include "shell/gdpr.h"
@@ -13,9 +10,6 @@
 
 namespace {
 constexpr double k_cleared = 1;           // a tile key above this is cleared
-constexpr double k_min_aspect = 4.0 / 3.0;
-constexpr double k_wide_aspect = 5.0 / 3.0;
-constexpr int k_fit_width = 1200, k_fit_height = 720;
 }  // namespace
 
 TutorialProgress read_tutorial_progress(SaveFile& save) {
@@ -71,18 +65,3 @@ void rom_init_code() {
 }
 
 void menu_code() { rt::randomize(); }
-
-void fit_start_up_view() {
-    const double aspect =
-        std::max(static_cast<double>(rt::display_width()) / std::max(1, rt::display_height()), k_min_aspect);
-    int w = k_fit_width, h = k_fit_height;
-    if (rt::ge(aspect, k_wide_aspect)) w = static_cast<int>(std::lround(k_fit_height * aspect));
-    else h = static_cast<int>(std::lround(k_fit_width / aspect));
-    rt::View& v = rt::view();
-    v.width = w;
-    v.height = h;
-    v.port_width = w;
-    v.port_height = h;
-    rt::set_app_surface_size(w, h);
-    rt::set_overlay_size(w, h);
-}

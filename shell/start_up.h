@@ -25,8 +25,3 @@ void rm_press_code();
 void rom_init_code();
 // menu: a fresh random sequence for the menu's figure and clouds.
 void menu_code();
-
-// The start-up room's view fit to the display (its panels run it one step after their
-// creation): the display's aspect, at least 4:3, gives 720 px high from 5:3 on, else 1200
-// px wide; view 0 and its port, the application surface and the overlay take that size.
-void fit_start_up_view();

@@ -7,8 +7,8 @@ the accept button over the bottom edge; those places stay plain."""
 
 import palette as P
 import svg as S
-from svg import ellipse, num, path, rect
-from ui import mix, spr
+from svg import ellipse, num, path
+from ui import card_body, card_outline, mix, spr
 
 # 1184 x 704 at the game's scale 2: inside a 1200 x 720 view. From the centre,
 # at scale 2: the title 212 above, the lines 110 apart 20 left of it, the hero
@@ -17,33 +17,14 @@ from ui import mix, spr
 PANEL_W, PANEL_H = 592, 352
 LINE = 3.0            # shows as 6 px
 R = 24
-INSET = 18            # the inner card's edge
 HEADER_BOTTOM = 96    # the title stands at y 70
 STAGE = (121, 241, 65)        # centre and radius of the disk behind the hero
 
 
 def panel_frame():
-    m = LINE
-    w, h = PANEL_W - 2 * m, PANEL_H - 2 * m
     rim = mix(P.SHINE, P.TEAL, 0.3)
-    # Bevel: the rim's shade shows below and right of a lighter copy.
-    out = rect(m, m, w, h, mix(rim, S.INK, 0.3), R, None, 0)
-    out += rect(m, m, w - 5, h - 7, rim, R - 2, None, 0)
-    r = R - 6
-    x0, y0 = m + 7, m + 7
-    out += path("M%s %s V%s Q%s %s %s %s H%s" % (num(x0), num(y0 + 120), num(y0 + r), num(x0), num(y0),
-                                              num(x0 + r), num(y0), num(x0 + 240)), None, P.WHITE, 5)
-    out += path("M%s %s H%s" % (num(x0 + 256), num(y0), num(x0 + 272)), None, P.WHITE, 5)
-
-    # The inner card: light header band, teal field.
-    i = INSET
-    iw, ih = PANEL_W - 2 * i, PANEL_H - 2 * i - 2
     field = mix(P.TEAL, P.BLUE_DARK, 0.35)
-    out += rect(i, i, iw, ih, field, R - 10, None, 0)
-    band = HEADER_BOTTOM - i
-    out += rect(i, i, iw, band, P.SHINE, R - 10, None, 0)
-    out += rect(i, i + band - R, iw, R, P.SHINE, 0, None, 0)   # square lower corners
-    out += path("M%s %s H%s" % (num(i), num(HEADER_BOTTOM), num(i + iw)), None, mix(field, S.INK, 0.3), LINE / 2)
+    out = card_body(PANEL_W, PANEL_H, LINE, R, rim, field, HEADER_BOTTOM, (120, 240))
     # A row of small dots along the header's foot, away from the title.
     for cx in (40, 58, 76, PANEL_W - 76, PANEL_W - 58, PANEL_W - 40):
         out += S.circle(cx, HEADER_BOTTOM - 14, 3.5, mix(P.TEAL, P.SHINE, 0.35), None, 0)
@@ -59,9 +40,7 @@ def panel_frame():
     out += ellipse(cx - 5, cy + 67, 44, 7, S.INK, None, 0, 'fill-opacity="0.25"')
     out += S.circle(cx, cy, r, None, mix(field, S.INK, 0.45), LINE / 2)
 
-    out += rect(i, i, iw, ih, None, R - 10, mix(rim, S.INK, 0.45), LINE / 2)
-    out += rect(m, m, w, h, None, R, S.INK, LINE)
-    return out
+    return out + card_outline(PANEL_W, PANEL_H, LINE, R, rim)
 
 
 def sprites():

@@ -28,33 +28,50 @@ def mix(a, b, f):
     return "#%02x%02x%02x" % tuple(round(x + (y - x) * f) for x, y in zip(ca, cb))
 
 
-def panel_frame():
-    m = PANEL_LINE             # the outline's outer half stays 1.5 px inside the frame
-    w, h = PANEL_W - 2 * m, PANEL_H - 2 * m
-    rim = mix(P.SHINE, P.GOLD, 0.35)
+CARD_INSET = 18   # where a panel's inner card starts, inside its rim
+
+
+def card_body(width, height, line, radius, rim, field, header_bottom, highlight):
+    """A panel's bevelled rim and its inner card: a light header band down to
+    `header_bottom` over the `field`. `highlight` is the vertical and horizontal
+    reach of the rim's top-left shine. Decoration goes on top, then card_outline."""
+    m = line                   # the outline's outer half stays inside the frame
+    w, h = width - 2 * m, height - 2 * m
     # The shade is the card itself showing below and right of a lighter copy
     # moved up-left: a bevel with no clip paths.
-    out = rect(m, m, w, h, mix(rim, S.INK, 0.3), PANEL_R, None, 0)
-    out += rect(m, m, w - 5, h - 7, rim, PANEL_R - 2, None, 0)
+    out = rect(m, m, w, h, mix(rim, S.INK, 0.3), radius, None, 0)
+    out += rect(m, m, w - 5, h - 7, rim, radius - 2, None, 0)
     # Highlight along the top-left corner of the rim.
-    r = PANEL_R - 6
+    r = radius - 6
     x0, y0 = m + 7, m + 7
-    out += path("M%s %s V%s Q%s %s %s %s H%s" % (num(x0), num(y0 + 110), num(y0 + r), num(x0), num(y0),
-                                              num(x0 + r), num(y0), num(x0 + 230)), None, P.WHITE, 5)
-    out += path("M%s %s H%s" % (num(x0 + 246), num(y0), num(x0 + 262)), None, P.WHITE, 5)
-    # The inset card: a light header band behind the dark title, and a blue
-    # field behind the white lines (drawn over a dark copy), the hero and the buttons.
-    i = 18
-    iw, ih = PANEL_W - 2 * i, PANEL_H - 2 * i - 2
-    field = mix(P.BLUE, P.SKY, 0.35)
-    out += rect(i, i, iw, ih, field, PANEL_R - 10, None, 0)
-    band = HEADER_BOTTOM - i
-    out += rect(i, i, iw, band, P.SHINE, PANEL_R - 10, None, 0)
-    out += rect(i, i + band - PANEL_R, iw, PANEL_R, P.SHINE, 0, None, 0)   # square lower corners
-    out += path("M%s %s H%s" % (num(i), num(HEADER_BOTTOM), num(i + iw)), None, mix(field, S.INK, 0.3), PANEL_LINE / 2)
-    out += rect(i, i, iw, ih, None, PANEL_R - 10, mix(rim, S.INK, 0.45), PANEL_LINE / 2)
-    out += rect(m, m, w, h, None, PANEL_R, S.INK, PANEL_LINE)
+    down, across = highlight
+    out += path("M%s %s V%s Q%s %s %s %s H%s" % (num(x0), num(y0 + down), num(y0 + r), num(x0), num(y0),
+                                              num(x0 + r), num(y0), num(x0 + across)), None, P.WHITE, 5)
+    out += path("M%s %s H%s" % (num(x0 + across + 16), num(y0), num(x0 + across + 32)), None, P.WHITE, 5)
+    # The inset card: a light header band behind the dark title, and the field
+    # behind the white lines (drawn over a dark copy), the hero and the buttons.
+    i = CARD_INSET
+    iw, ih = width - 2 * i, height - 2 * i - 2
+    out += rect(i, i, iw, ih, field, radius - 10, None, 0)
+    band = header_bottom - i
+    out += rect(i, i, iw, band, P.SHINE, radius - 10, None, 0)
+    out += rect(i, i + band - radius, iw, radius, P.SHINE, 0, None, 0)   # square lower corners
+    out += path("M%s %s H%s" % (num(i), num(header_bottom), num(i + iw)), None, mix(field, S.INK, 0.3), line / 2)
     return out
+
+
+def card_outline(width, height, line, radius, rim):
+    """The inner card's and the panel's outlines, drawn last."""
+    m, i = line, CARD_INSET
+    out = rect(i, i, width - 2 * i, height - 2 * i - 2, None, radius - 10, mix(rim, S.INK, 0.45), line / 2)
+    out += rect(m, m, width - 2 * m, height - 2 * m, None, radius, S.INK, line)
+    return out
+
+
+def panel_frame():
+    rim = mix(P.SHINE, P.GOLD, 0.35)
+    out = card_body(PANEL_W, PANEL_H, PANEL_LINE, PANEL_R, rim, mix(P.BLUE, P.SKY, 0.35), HEADER_BOTTOM, (110, 230))
+    return out + card_outline(PANEL_W, PANEL_H, PANEL_LINE, PANEL_R, rim)
 
 
 def button_frame(fill):
