@@ -124,6 +124,22 @@ TEST(Consent, AFreshSaveIsHeldUntilTheAcceptButtonAndThenGoesToTheFirstTutorial)
     EXPECT_EQ(rig.room(), "hd_tutorial");
 }
 
+TEST(Consent, APlayerWithOnlyAPadAcceptsThroughTheGamepadBridge) {
+    ConsentRig rig("");
+    ASSERT_TRUE(rig.start_up());
+    rig.frames(k_settle);
+    rig.backend.pad_connect(0);
+    rig.frames(1);
+    rig.backend.set_pad_button(0, rt::pad_button::face1, true);
+    rig.frames(1);
+    rig.backend.set_pad_button(0, rt::pad_button::face1, false);
+    rig.frames(1);  // the bridge's key reaches the game at the next sampling
+    EXPECT_EQ(rig.key(save_key::gdpr), 0) << "the bridge stays awake under the panel and turns the pad into Space";
+    int steps = 0;
+    while (rig.room() == "rom_init" && steps < k_gone_within) rig.frames(1), ++steps;
+    EXPECT_EQ(rig.room(), "hd_tutorial");
+}
+
 TEST(Consent, TheAcceptRoutesByTheTutorialKeysReadAtCreation) {
     struct Case { const char* save; const char* room; };
     const Case cases[] = {
