@@ -15,6 +15,20 @@ public:
     int mute = 0;        // 1: the next bump of a used block makes no sound
 };
 
+// What stands on a bumped block is thrown up at this vertical speed.
+inline constexpr double k_bump_throw = -5;
+
+// True while the block right below `self` is bumped from below.
+inline bool stands_on_bumped_block(rt::Instance& self) {
+    const block* b = self.instance_place<block>(self.x, self.y + 1);
+    return b && b->breakbrick == 1;
+}
+
+// A head moving up by `dy` (negative) into a block bumps it.
+inline void bump_block_overhead(rt::Instance& self, double dy) {
+    if (block* b = self.instance_place<block>(self.x, self.y + dy)) b->breakbrick = 1;
+}
+
 // Turns a bumped block into a used block in place, its block fields back to 0.
 // Returns the used block: code after the call acts on it, not on `b`.
 emptyhd* become_used(block& b);

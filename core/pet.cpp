@@ -23,7 +23,6 @@ constexpr double k_gravity = 0.3;
 constexpr double k_anim = 0.2;
 constexpr int k_air_jumps = 2;
 constexpr double k_air_jump_factor = 1.2;  // air jump: jumpsp / 1.2
-constexpr double k_bumped_throw = -5;
 constexpr double k_fall_cap = 15;          // after the move
 constexpr double k_attack_anim = 0.25;
 constexpr double k_attack_end_frame = 6;   // the slam has landed: back to following
@@ -101,7 +100,7 @@ void pet::on_step() {
     const bool jump = hero->grounded == 0 && rt::lt(hero->vsp, 0);
 
     // Standing on a bumped block
-    if (block* b = instance_place<block>(x, y + 1); b && b->breakbrick == 1) vsp = k_bumped_throw;
+    if (stands_on_bumped_block(*this)) vsp = k_bump_throw;
 
     // Horizontal speed
     if (right && !left) motionspd = std::min(motionspd + accel, walksp);
@@ -150,7 +149,7 @@ void pet::on_step() {
 
     // Ceiling: bump one block; one-way platforms stop it like any ceiling
     if (rt::lt(vsp, 0) && place_meeting<solid>(x, y + vsp)) {
-        if (block* b = instance_place<block>(x, y + vsp)) b->breakbrick = 1;
+        bump_block_overhead(*this, vsp);
         creep<solid>(*this, 0, -1, -vsp);
         vsp = 0;
     }

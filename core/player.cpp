@@ -55,7 +55,6 @@ constexpr double k_stomp_factor = 2;        // stomp bounce: jumpsp / 2
 constexpr double k_star_kill_factor = 4;    // star kill bounce: jumpsp / 4
 constexpr double k_spring_factor = 1.5;
 constexpr double k_jump_cut = 1.7;
-constexpr double k_bumped_throw = -5;
 constexpr double k_fall_cap = 45;
 constexpr double k_small_scale = 0.8;
 constexpr double k_stomp_score = 200;
@@ -288,8 +287,8 @@ void player::on_step() {
     if (in.jump_released && grounded == 0 && thrown == 0 && rt::lt(vsp, -1)) vsp /= k_jump_cut;
 
     // Standing on a bumped block
-    if (block* b = instance_place<block>(x, y + 1); b && b->breakbrick == 1) {
-        vsp = k_bumped_throw;
+    if (stands_on_bumped_block(*this)) {
+        vsp = k_bump_throw;
         thrown = 1;
     }
 
@@ -297,7 +296,7 @@ void player::on_step() {
 
     // Ceiling: bump one block; a one-way platform there lets the hero through
     if (rt::lt(vsp, 0) && place_meeting<solid>(x, y + vsp) && !place_meeting<oneway>(x, y + vsp)) {
-        if (block* b = instance_place<block>(x, y + vsp)) b->breakbrick = 1;
+        bump_block_overhead(*this, vsp);
         creep<solid>(*this, 0, -1, -vsp);
         vsp = 0;
     }

@@ -16,7 +16,6 @@ constexpr double k_probe_ahead = 16;  // px ahead of the origin for the ground s
 constexpr double k_probe_first = 9;   // the scan's first point below the origin
 constexpr double k_probe_step = 8;
 constexpr double k_flyer_scan = 32;   // a flyer scans this deep wherever it is
-constexpr double k_bumped_hop = -5;   // a block bumped under it throws it up
 constexpr double k_fall_cap = 15;     // after the move
 constexpr double k_flyer_anim = 0.2;
 
@@ -87,7 +86,7 @@ void walker_move(enemy_body& e, const WalkerValues& v) {
     if (wall && e.grounded == 1) e.vsp = e.jumpsp;
     if (!flies && wall && e.grounded == 0 && rt::gt(e.vsp, 0)) e.gotodir = -e.gotodir;
     // Standing on a bumped block
-    if (block* b = e.instance_place<block>(e.x, e.y + 1); b && b->breakbrick == 1) e.vsp = k_bumped_hop;
+    if (stands_on_bumped_block(e)) e.vsp = k_bump_throw;
 
     bool right = e.gotodir == 1;
     bool left = !right;
@@ -128,7 +127,7 @@ void walker_move(enemy_body& e, const WalkerValues& v) {
     // Ceiling: bump one block, creep up to it
     if (!v.has(no_ceiling) && rt::lt(e.vsp, 0) && e.place_meeting<solid>(e.x, e.y + e.vsp)) {
         if (!v.has(no_head_bump))
-            if (block* b = e.instance_place<block>(e.x, e.y + e.vsp)) b->breakbrick = 1;
+            bump_block_overhead(e, e.vsp);
         creep<solid>(e, 0, -1, -e.vsp);
         e.vsp = 0;
     }

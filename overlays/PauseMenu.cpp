@@ -35,6 +35,7 @@
 #include "shell/save_keys.h"
 #include "shell/sounds.h"
 #include "shell/transition.h"
+#include "shell/two_tone_text.h"
 
 namespace {
 constexpr double k_slide = 0.15;        // of the gap to target_y, each end step
@@ -103,11 +104,10 @@ void restart_room() {
     rt::room_restart();
 }
 
-void two_tone(rt::Draw& d, double x, double y, const std::string& text) {
-    d.set_colour(k_caption_light);
-    d.text(x, y, text);
-    d.set_colour(k_caption_dark);
-    d.text(x + k_shade_offset, y + k_shade_offset, text);
+// The dark caption lies down-right of its light copy.
+void two_tone(double x, double y, const std::string& text) {
+    draw_two_tone_text(x + k_shade_offset, y + k_shade_offset, text, k_caption_dark, k_caption_light, -k_shade_offset,
+                       -k_shade_offset);
 }
 }  // namespace
 
@@ -332,11 +332,11 @@ void PauseMenu::draw_captions(double lift) const {
     d.set_valign(rt::VAlign::middle);
     d.set_alpha(1);
     d.set_font(rt::font("font_cookies_biggest"));
-    two_tone(d, x + k_caption_x, y + k_title_y, localized_text(k_title_text));
+    two_tone(x + k_caption_x, y + k_title_y, localized_text(k_title_text));
     d.set_font(rt::font("font_cookies_big"));
     for (int i = 0; i < k_option_count; ++i) {
         const double raise = i == k_resume || i == k_exit ? lift : 0;
-        two_tone(d, x + k_caption_x, y + k_rows[i].caption_y - raise, localized_text(k_rows[i].text));
+        two_tone(x + k_caption_x, y + k_rows[i].caption_y - raise, localized_text(k_rows[i].text));
     }
 }
 

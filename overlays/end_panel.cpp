@@ -5,6 +5,7 @@
 #include "shell/approach.h"
 #include "shell/globals.h"
 #include "shell/localization.h"
+#include "shell/two_tone_text.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ constexpr double k_rest_above_middle = 100;
 
 void draw_two_tone(double x, double y, const std::string& s, double angle = 0, double light_dx = k_light_dx,
                    double light_dy = k_light_dy) {
-    rt::Draw& d = rt::draw();
-    d.set_colour(k_light);
-    d.text_transformed(x + light_dx, y + light_dy, s, 1, 1, angle);
-    d.set_colour(k_dark);
-    d.text_transformed(x, y, s, 1, 1, angle);
+    draw_two_tone_text(x, y, s, k_dark, k_light, light_dx, light_dy, 1, angle);
 }
 
 // Runs `draw` with the panels' font, centred, opaque; the drawing state is restored after.

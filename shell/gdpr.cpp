@@ -12,6 +12,7 @@
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
+#include "shell/two_tone_text.h"
 #include "shell/view_fit.h"
 
 namespace {
@@ -43,11 +44,6 @@ const uint32_t k_title_shadow = rt::make_colour_rgb(217, 117, 80);
 const uint32_t k_text_shadow = rt::make_colour_rgb(54, 54, 54);
 const uint32_t k_bubble_colour = rt::make_colour_rgb(103, 31, 7);
 const uint32_t k_bubble_shadow = rt::make_colour_rgb(79, 22, 4);
-
-void text_at(rt::Draw& d, double x, double y, std::string_view s, uint32_t colour, double scale = 1) {
-    d.set_colour(colour);
-    d.text_transformed(x, y, s, scale, scale, 0);
-}
 
 void bubble(rt::Draw& d, double x, double y, uint32_t colour) {
     d.set_colour(colour);
@@ -160,13 +156,10 @@ void gdpr::on_draw_end() {
     d.set_halign(rt::HAlign::centre);
     d.set_valign(rt::VAlign::middle);
     d.set_font(rt::font("font_cookies_big"));
-    text_at(d, x, y + k_title_dy + k_title_drop, k_consent_title, k_title_shadow);
-    text_at(d, x, y + k_title_dy, k_consent_title, k_title_colour);
+    draw_two_tone_text(x, y + k_title_dy, k_consent_title, k_title_colour, k_title_shadow, 0, k_title_drop);
     d.set_font(rt::font("font_cookies"));
-    for (int i = 0; i < 3; ++i) {
-        text_at(d, x + k_text_dx, y + k_line_dy[i] + k_text_drop, k_lines[i], k_text_shadow);
-        text_at(d, x + k_text_dx, y + k_line_dy[i], k_lines[i], rt::c_white);
-    }
+    for (int i = 0; i < 3; ++i)
+        draw_two_tone_text(x + k_text_dx, y + k_line_dy[i], k_lines[i], rt::c_white, k_text_shadow, 0, k_text_drop);
 
     for (std::string_view layer : {"sprBrixoJump", "sprBrixoHeadJump", "sprHatJump"})
         d.sprite(rt::sprite(layer), 0, x + k_figure_dx, y, k_figure_scale, k_figure_scale, 0, rt::c_white,
@@ -174,8 +167,7 @@ void gdpr::on_draw_end() {
 
     bubble(d, x, y + k_bubble_drop, k_bubble_shadow);
     bubble(d, x, y, k_bubble_colour);
-    const double tx = x + k_bubble_text_dx, ty = y + k_bubble_text_dy;
-    text_at(d, tx, ty + k_bubble_drop, k_bubble_text, k_text_shadow, k_bubble_text_scale);
-    text_at(d, tx, ty, k_bubble_text, rt::c_white, k_bubble_text_scale);
+    draw_two_tone_text(x + k_bubble_text_dx, y + k_bubble_text_dy, k_bubble_text, rt::c_white, k_text_shadow, 0,
+                       k_bubble_drop, k_bubble_text_scale);
     d.set_state(saved);
 }

@@ -4,7 +4,8 @@
 
 // The page scripts are written here and nowhere else: only these texts ever
 // reach the page (rt::PageText takes string literals only). The canvas is the
-// element "canvas" and its holder "game_holder" (web/index.html).
+// element "canvas" and its holder "game_holder" (web/index.html). "set_size"
+// runs every step on desktop, so it writes the style only when it changes.
 
 void define_page_functions() {
     rt::PageBridge& page = rt::page();
@@ -28,7 +29,10 @@ void define_page_functions() {
     page.define("dpi_scale", {}, "return window.devicePixelRatio || 1;");
     page.define("set_size", {"w", "h"},
                 "var c = document.getElementById('canvas');\n"
-                "if (c) { c.style.width = w + 'px'; c.style.height = h + 'px'; }");
+                "if (!c) return;\n"
+                "var cw = w + 'px', ch = h + 'px';\n"
+                "if (c.style.width !== cw) c.style.width = cw;\n"
+                "if (c.style.height !== ch) c.style.height = ch;");
 }
 
 void run_page_scripts() {

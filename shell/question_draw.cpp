@@ -5,6 +5,7 @@
 
 #include "shell/hero_looks.h"
 #include "shell/modal_backdrop.h"
+#include "shell/two_tone_text.h"
 
 namespace {
 constexpr double k_text_dx = -20;
@@ -23,11 +24,6 @@ const uint32_t k_title_colour = rt::make_colour_rgb(64, 11, 3);
 const uint32_t k_line_shadow = rt::make_colour_rgb(54, 54, 54);
 const uint32_t k_bubble_shadow = rt::make_colour_rgb(79, 22, 4);
 const uint32_t k_bubble_colour = rt::make_colour_rgb(103, 31, 7);
-
-void text_at(rt::Draw& d, double x, double y, const std::string& s, uint32_t colour) {
-    d.set_colour(colour);
-    d.text(x, y, s);
-}
 
 void layer(int number, double x, double y, double alpha) {
     if (number < 0) return;
@@ -52,14 +48,13 @@ void question::on_draw_end() {
     d.set_halign(rt::HAlign::centre);
     d.set_valign(rt::VAlign::middle);
     d.set_font(rt::font("font_cookies_big"));
-    text_at(d, x + k_text_dx, y + k_title_dy, title, k_title_shadow);
-    text_at(d, x + k_text_dx, y + k_title_dy - k_title_lift, title, k_title_colour);
+    draw_two_tone_text(x + k_text_dx, y + k_title_dy - k_title_lift, title, k_title_colour, k_title_shadow, 0,
+                       k_title_lift);
     d.set_font(rt::font("font_cookies"));
     const std::string* lines[] = {&text, &text2, &text3};
-    for (int i = 0; i < 3; ++i) {
-        text_at(d, x + k_text_dx, y + k_line_dy[i], *lines[i], k_line_shadow);
-        text_at(d, x + k_text_dx, y + k_line_dy[i] - k_line_lift, *lines[i], rt::c_white);
-    }
+    for (int i = 0; i < 3; ++i)
+        draw_two_tone_text(x + k_text_dx, y + k_line_dy[i] - k_line_lift, *lines[i], rt::c_white, k_line_shadow, 0,
+                           k_line_lift);
 
     if (!playersprite) {
         const double px = x + k_preview_dx, py = y + k_preview_dy;
@@ -74,10 +69,7 @@ void question::on_draw_end() {
     if (!text4.empty()) {
         bubble(d, x, y, 0, k_bubble_shadow);
         bubble(d, x, y, k_bubble_lift, k_bubble_colour);
-        d.set_colour(k_line_shadow);
-        d.text_transformed(x - 460, y - 66, text4, k_bubble_text_scale, k_bubble_text_scale, 0);
-        d.set_colour(rt::c_white);
-        d.text_transformed(x - 460, y - 68, text4, k_bubble_text_scale, k_bubble_text_scale, 0);
+        draw_two_tone_text(x - 460, y - 68, text4, rt::c_white, k_line_shadow, 0, 2, k_bubble_text_scale);
     }
     d.set_state(saved);
 }

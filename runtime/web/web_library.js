@@ -427,8 +427,10 @@ var LibraryBrixoWeb = {
   },
   web_set_canvas_position: function (left, top) {
     BW.gameFits = true;
-    BW.canvas.style.left = left + 'px';
-    BW.canvas.style.top = top + 'px';
+    // Called every step on desktop: the style is written only when it changes.
+    var l = left + 'px', t = top + 'px';
+    if (BW.canvas.style.left !== l) BW.canvas.style.left = l;
+    if (BW.canvas.style.top !== t) BW.canvas.style.top = t;
   },
   // Drawing-buffer size and CSS position from the canvas's origin (canvasOrigin): 4 doubles.
   web_canvas_rect: function (out) {
