@@ -78,7 +78,31 @@
 #include "enemies/spike.h"
 #include "enemies/turtle.h"
 #include "enemies/walker_kinds.h"
+#include "menus/Achievements.h"
+#include "menus/Classic.h"
+#include "menus/Cloud.h"
+#include "menus/Facebook.h"
+#include "menus/LanguageButton.h"
+#include "menus/Leaderboards.h"
 #include "menus/Level.h"
+#include "menus/LevelExit.h"
+#include "menus/Levels.h"
+#include "menus/LevelsBase.h"
+#include "menus/MoreGames.h"
+#include "menus/Rate.h"
+#include "menus/ScrollRight.h"
+#include "menus/Settings.h"
+#include "menus/Shop.h"
+#include "menus/ShopGo.h"
+#include "menus/Stars.h"
+#include "menus/Title.h"
+#include "menus/Twitter.h"
+#include "menus/WorldsBase.h"
+#include "menus/credits.h"
+#include "menus/go_button.h"
+#include "menus/menu_music.h"
+#include "menus/next_previous.h"
+#include "menus/world_button.h"
 #include "menus/PlayerMenu.h"
 #include "overlays/advertising_callbacks.h"
 #include "overlays/continue_button.h"
@@ -337,7 +361,35 @@ void register_kinds(rt::Kinds& kinds) {
 
     // ---- Menus
     kinds.add<PlayerMenu>("PlayerMenu", {.sprite = "sprBrixoIdle"});
-    kinds.add<Level>("Level");
+    // Main menu
+    kinds.add<Title>("Title", {.sprite = "spr_title"});
+    kinds.add<menu_music>("menu_music");
+    kinds.add<Classic>("Classic", {.sprite = "spr_button_classic"});
+    kinds.add<Levels>("Levels", {.sprite = "spr_button_levels"});
+    kinds.add<Shop>("Shop", {.sprite = "spr_button_shop"});
+    kinds.add<Cloud>("Cloud", {.sprite = "spr_menu_cloud", .depth = 50});
+    kinds.add<Rate>("Rate", {.sprite = "spr_rate"});
+    kinds.add<Leaderboards>("Leaderboards", {.sprite = "spr_leaderboards"});
+    kinds.add<Achievements>("Achievements", {.sprite = "spr_achievements"});
+    kinds.add<Facebook>("Facebook", {.sprite = "spr_facebook"});
+    kinds.add<Twitter>("Twitter", {.sprite = "spr_twitter"});
+    kinds.add<MoreGames>("MoreGames", {.sprite = "sprMoreGames"});
+    // World menus
+    kinds.add<WorldsBase>("WorldsBase", {.sprite = "spr_worlds_base"});
+    kinds.add<world_button>("world_button", {.sprite = "spr_world_button"});
+    kinds.add<go_button>("go_button", {.sprite = "spr_go_button"});
+    kinds.add<next_previous>("next_previous", {.sprite = "spr_world_arrow"});
+    // Level select
+    kinds.add<Level>("Level", {.sprite = "spr_level_tile"});
+    kinds.add<Stars>("Stars", {.sprite = "spr_level_stars"});
+    kinds.add<ScrollRight>("ScrollRight");
+    kinds.add<LevelsBase>("LevelsBase", {.sprite = "spr_levels_base"});
+    // Settings, back and shop buttons, credits
+    kinds.add<LevelExit>("LevelExit", {.sprite = "spr_back_button"});
+    kinds.add<ShopGo>("ShopGo", {.sprite = "spr_shop_go"});
+    kinds.add<Settings>("Settings", {.sprite = "spr_settings_button"});
+    kinds.add<LanguageButton>("LanguageButton", {.sprite = "spr_language_button"});
+    kinds.add<credits>("credits");
 
     // ---- Shop
     kinds.add<ShopBase>("ShopBase");

@@ -26,11 +26,16 @@ import overlays   # noqa: E402
 import display    # noqa: E402
 import consent    # noqa: E402
 import hints      # noqa: E402
+import main_menu  # noqa: E402
+import worlds     # noqa: E402
+import level_map  # noqa: E402
+import settings   # noqa: E402
 import sprites_doc  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 GROUPS = (("hero", hero), ("level", level), ("walkers", walkers), ("flyers", flyers), ("stationary", stationary),
-          ("ui", ui), ("overlays", overlays), ("display", display), ("consent", consent), ("hints", hints))
+          ("ui", ui), ("overlays", overlays), ("display", display), ("consent", consent), ("hints", hints),
+          ("main_menu", main_menu), ("worlds", worlds), ("level_map", level_map), ("settings", settings))
 
 
 def strip_svg(spr):

@@ -1,0 +1,8 @@
+// LevelExit: the back button to the main menu; the settings screen's navigator.
+#pragma once
+
+#include "shell/Button.h"
+
+class LevelExit final : public Button {
+public:
+};

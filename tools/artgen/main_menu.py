@@ -1,0 +1,5 @@
+"""Menu art: to be drawn."""
+
+
+def sprites():
+    return []
