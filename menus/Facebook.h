@@ -1,8 +1,9 @@
 // Facebook: opens the studio's page on that network.
 #pragma once
 
-#include "shell/Button.h"
+#include "menus/service_button.h"
 
-class Facebook final : public Button {
-public:
+class Facebook final : public service_button {
+protected:
+    void act() override;
 };

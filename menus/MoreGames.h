@@ -1,8 +1,9 @@
 // MoreGames: leads to the settings screen.
 #pragma once
 
-#include "shell/Button.h"
+#include "menus/service_button.h"
 
-class MoreGames final : public Button {
-public:
+class MoreGames final : public service_button {
+protected:
+    void act() override;
 };

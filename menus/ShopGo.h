@@ -1,8 +1,9 @@
 // ShopGo: the menu screens' button to the shop.
 #pragma once
 
-#include "shell/Button.h"
+#include "menus/link_button.h"
 
-class ShopGo final : public Button {
-public:
+class ShopGo final : public link_button {
+protected:
+    void act() override;
 };

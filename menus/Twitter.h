@@ -1,8 +1,9 @@
 // Twitter: opens the studio's page on that network.
 #pragma once
 
-#include "shell/Button.h"
+#include "menus/service_button.h"
 
-class Twitter final : public Button {
-public:
+class Twitter final : public service_button {
+protected:
+    void act() override;
 };

@@ -5,6 +5,7 @@
 namespace rt {
 
 namespace key {
+inline constexpr int backspace = 8;
 inline constexpr int enter = 13;
 inline constexpr int space = 32;
 inline constexpr int left = 37, up = 38, right = 39, down = 40;

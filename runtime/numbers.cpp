@@ -1,13 +1,11 @@
-// Numbers, colours, geometry, the random generator and the log.
+// Numbers, colours, geometry and the random generator.
 #include "runtime/numbers.h"
 
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 
 #include "runtime/colour.h"
 #include "runtime/geometry.h"
-#include "runtime/log.h"
 #include "runtime/random.h"
 
 namespace rt {
@@ -109,23 +107,5 @@ double Random::whole(double n) {
     if (hi < 0) std::swap(lo, hi);
     return lo + std::floor(next() * (hi - lo + 1));
 }
-
-// ---- Log ----
-
-namespace {
-std::vector<std::string>& log_store() {
-    static std::vector<std::string> messages;
-    return messages;
-}
-bool g_log_quiet = false;
-}  // namespace
-
-void log_message(const std::string& message) {
-    if (!g_log_quiet) std::cerr << message << '\n';
-    if (log_store().size() < 10000) log_store().push_back(message);
-}
-const std::vector<std::string>& log_messages() { return log_store(); }
-void clear_log() { log_store().clear(); }
-void set_log_quiet(bool quiet) { g_log_quiet = quiet; }
 
 }  // namespace rt

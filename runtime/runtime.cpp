@@ -105,6 +105,8 @@ void RuntimeInternal::apply_room_view(Runtime& runtime, const RoomData& room) {
     v.follow = noone;
     v.follow_kind = s.follow;
     runtime.m_draw.set_clear_colour(room.background);
+    // The scroll offsets kept in view 1 belong to the room that scrolled them.
+    runtime.m_view1 = {};
     // A room begins at its own size, whatever an earlier room or panel fitted the surfaces to.
     int w = v.enabled ? v.port_width : static_cast<int>(room.width);
     int h = v.enabled ? v.port_height : static_cast<int>(room.height);
@@ -114,11 +116,12 @@ void RuntimeInternal::apply_room_view(Runtime& runtime, const RoomData& room) {
 
 RuntimeInternal::ScreenState RuntimeInternal::screen_state(Runtime& runtime) {
     const FrameSizes& s = runtime.m_draw.sizes();
-    return {runtime.m_view, s.app_width, s.app_height, s.overlay_width, s.overlay_height};
+    return {runtime.m_view, runtime.m_view1, s.app_width, s.app_height, s.overlay_width, s.overlay_height};
 }
 
 void RuntimeInternal::restore_screen(Runtime& runtime, const ScreenState& state) {
     runtime.m_view = state.view;
+    runtime.m_view1 = state.view1;
     runtime.m_draw.set_app_size(state.app_width, state.app_height);
     runtime.m_draw.set_overlay_size(state.overlay_width, state.overlay_height);
 }

@@ -15,9 +15,10 @@ public:
     // View 0 from a room's view settings (room entry); the application surface and the
     // screen overlay take view 0's port, or the room's size while views are off.
     static void apply_room_view(Runtime& runtime, const RoomData& room);
-    // View 0 and the surface sizes as the game left them: a persistent room resumes with them.
+    // Views 0 and 1 and the surface sizes as the game left them: a persistent room resumes with them.
     struct ScreenState {
         View view;
+        ViewOffset view1;
         int app_width = 0, app_height = 0, overlay_width = 0, overlay_height = 0;
     };
     static ScreenState screen_state(Runtime& runtime);

@@ -1,7 +1,7 @@
 // View 0 (what the application surface shows of the room) and view 1, a stored
 // offset that is never rendered (the level map keeps its scroll in view 1's x,
-// the shop lists in its y). The runtime updates the follow once a step, before
-// drawing.
+// the shop lists in its y; 0 at each fresh room entry). The runtime updates the
+// follow once a step, before drawing.
 #pragma once
 
 #include "runtime/instance.h"

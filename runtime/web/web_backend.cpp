@@ -74,8 +74,8 @@ void WebBackend::open_url(const std::string& url) { web_open_url(url.c_str()); }
 void WebBackend::show_message(const std::string& text) { web_show_message(text.c_str()); }
 
 void WebBackend::end_game() {
-    // A page cannot close a tab it did not open; the game simply stays.
-    log_message("end of game asked for; a web page keeps running");
+    // A page cannot close a tab it did not open; the game simply stays. Nothing is wrong, so a note.
+    log_note("end of game asked for; a web page keeps running");
 }
 
 int WebBackend::display_width() { return web_display_width(); }

@@ -20,7 +20,8 @@ var LibraryBrixoWeb = {
     touchSlots: [null, null, null, null],  // pointerId per touch point
     padKnown: [false, false, false, false],
 
-    // Keys the browser would use to scroll or navigate while the game plays.
+    // Keys the browser would use to scroll or navigate while the game plays (8, Backspace, is
+    // history back in some browsers; the main menu reads it as its end-the-game key).
     blockedKeys: { 8: 1, 9: 1, 32: 1, 33: 1, 34: 1, 35: 1, 36: 1, 37: 1, 38: 1, 39: 1, 40: 1 },
     // Fallback for browsers that leave keyCode 0.
     codeKeys: { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Space: 32, Enter: 13,

@@ -175,10 +175,12 @@ TEST_F(Rooms, APersistentRoomResumesAsItWasLeftAndPersistentInstancesTravel) {
     traveller->persistent = true;
     traveller->tag = "traveller";
     rt::deactivate(*traveller);  // persistent instances survive even while deactivated
+    rt::view1().x = -400;         // a scroll offset the room keeps while away
     rt::room_set_persistent(true);
     rt::room_goto("other");
     rig.frames(2);
     EXPECT_FALSE(rt::exists(id));
+    EXPECT_EQ(rt::view1().x, 0) << "a fresh room starts unscrolled";
     EXPECT_EQ(rt::world().find_any(traveller->id()), traveller);
     rt::activate_all();
     EXPECT_TRUE(rt::exists<probe>());
@@ -187,6 +189,7 @@ TEST_F(Rooms, APersistentRoomResumesAsItWasLeftAndPersistentInstancesTravel) {
     counter* back = rt::find<counter>(id);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->x, 77);
+    EXPECT_EQ(rt::view1().x, -400);
     EXPECT_EQ(back->steps, 6);  // 5 frames, and the frame that left: no re-creation
     EXPECT_EQ(rt::count<counter>(), 1);
     EXPECT_TRUE(rt::exists<probe>());

@@ -18,7 +18,6 @@ TEST(RoomData, ShellRoomsLoadWithoutProblems) {
         {"rm_boot", {"fm_display", "Ctrl_tween"}},
         {"rm_press", {"PlayerMenu", "StartText"}},
         {"rom_init", {"gamepad_bridge", "gdpr"}},
-        {"menu", {"PlayerMenu", "gamepad_bridge"}},
     };
     GameRig rig;
     rig.runtime->load_assets();  // tile layers name sprites

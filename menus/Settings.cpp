@@ -1,0 +1,5 @@
+#include "menus/Settings.h"
+
+#include "shell/rooms.h"
+
+void Settings::act() { go_to(room::rm_settings); }
