@@ -8,7 +8,9 @@
 // the player points either way.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { canvasBox, k_accepted_save, near, screenshot, state, useBrowser, waitForRoom, waitForState } from './harness.mjs';
+import {
+  canvasBox, first, k_accepted_save, near, screenshot, state, step, stepUntil, toTitle, useBrowser, waitForRoom, waitForState,
+} from './harness.mjs';
 
 const env = useBrowser();
 
@@ -78,28 +80,10 @@ test('after the browser loses and restores the WebGL context the room draws agai
 
 // ---- The game's own fit (from the boot room) ----------------------------------------
 
-const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
-const first = (s, kind) => s.instances.find((i) => i.kind === kind);
-
 const k_phone = {
   hasTouch: true, isMobile: true,
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36',
 };
-
-async function stepUntil(page, test, what, limit = 600) {
-  for (let n = 0; n < limit; n++) {
-    const s = await state(page);
-    if (s && test(s)) return s;
-    await step(page, 1);
-  }
-  throw new Error('never reached: ' + what + '; room ' + (await state(page)).room);
-}
-
-// From the boot room to the title.
-async function boot(page) {
-  await waitForState(page, (s) => s.frame > 0);
-  return stepUntil(page, (s) => s.room === 'rm_press' && first(s, 'StartText'), 'the title');
-}
 
 // What the screen shows of the room: view 0, or the 1200 x 720 room without one.
 function shown(s) {
@@ -147,7 +131,7 @@ test('on desktop the game keeps its canvas at its own size, centred, on the titl
   for (const [w, h, dpr] of [[1280, 720, 1], [1920, 1080, 1], [1024, 768, 2]]) {
     await env.withGame({ viewport: { width: w, height: h }, deviceScaleFactor: dpr,
                          query: '?test=1&manual=1&room=rm_boot', save: k_accepted_save }, async ({ page }) => {
-      await boot(page);
+      await toTitle(page);
       await step(page, 3);
       assertDesktopFit(await placedBox(page), await state(page), w, h, dpr);
       await page.keyboard.down('Enter');
@@ -165,7 +149,7 @@ test('on desktop the game keeps its canvas at its own size, centred, on the titl
 test('after the game fits the canvas the pointer lands where the player points', async () => {
   await env.withGame({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2,
                        query: '?test=1&manual=1&room=rm_boot', save: k_accepted_save }, async ({ page }) => {
-    await boot(page);
+    await toTitle(page);
     await step(page, 3);
     assert.equal(await page.evaluate(() => window.scrollY), 1, 'the page scrolled by the address-bar hide');
     for (const [x, y] of [[600, 360], [30, 700], [1170, 20]]) {
@@ -178,7 +162,7 @@ test('after the game fits the canvas the pointer lands where the player points',
                        query: '?test=1&manual=1&room=rm_boot', save: k_accepted_save }, async ({ page, context }) => {
     const cdp = await context.newCDPSession(page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    await boot(page);
+    await toTitle(page);
     await step(page, 3);
     for (const [x, y] of [[600, 360], [300, 100]]) {
       const read = await pointAt(page, x, y, touch);
@@ -193,7 +177,7 @@ test('a phone held upright shows the orientation room, and turned back the level
                        query: '?test=1&manual=1&room=rm_boot', save: k_accepted_save }, async ({ page, context }) => {
     const cdp = await context.newCDPSession(page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    await boot(page);
+    await toTitle(page);
     await step(page, 30);
     await touch('touchStart', [{ x: 400, y: 200, id: 1 }]);
     await step(page, 2);

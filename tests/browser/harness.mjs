@@ -126,6 +126,65 @@ export async function waitForState(page, test, timeoutMs = 15000) {
   throw new Error('state never matched; last state: ' + JSON.stringify(last));
 }
 
+// Runs `n` frames of a manual-stepping game (?manual=1).
+export const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
+
+// Steps one frame at a time until `test(state)` holds (at most `limit` frames); returns that state.
+export async function stepUntil(page, test, what, limit = 600) {
+  await waitForState(page, (s) => s.frame >= 0);
+  for (let n = 0; n < limit; n++) {
+    const s = await state(page);
+    if (s && test(s)) return s;
+    await step(page, 1);
+  }
+  throw new Error('never reached: ' + what + '; room ' + (await state(page)).room);
+}
+
+// A key pressed for one frame and released in the next.
+export async function tap(page, key) {
+  await page.keyboard.down(key);
+  await step(page, 1);
+  await page.keyboard.up(key);
+  await step(page, 1);
+}
+
+// From the boot room (?room=rm_boot) to the title, once it shows its start text; returns that state.
+export async function toTitle(page) {
+  await waitForState(page, (s) => s.frame > 0);
+  return stepUntil(page, (s) => s.room === 'rm_press' && first(s, 'StartText'), 'the title');
+}
+
+// A left click at a point of a 1200 x 720 room shown whole, one frame down and one up.
+export async function clickRoom(page, x, y) {
+  const p = roomToPage(await canvasBox(page), x, y);
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  await step(page, 1);
+  await page.mouse.up();
+  await step(page, 1);
+}
+
+// A page init (options.init) that stands four pad slots in for the browser's gamepads:
+// window.fakePads, and window.makePad() for a connected standard pad with nothing pressed.
+export function fakePads() {
+  window.fakePads = [null, null, null, null];
+  navigator.getGamepads = () => window.fakePads;
+  window.makePad = () => ({
+    connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })),
+  });
+}
+
+// The instances of a kind in a state, and the first of them.
+export const all = (s, kind) => s.instances.filter((i) => i.kind === kind);
+export const first = (s, kind) => s.instances.find((i) => i.kind === kind);
+
+// A number the save file holds in a state's save text, or undefined.
+export function saved(s, key) {
+  const m = new RegExp('^"?' + key + '"?\\s*=\\s*"?(-?[\\d.]+)', 'm').exec(s.save || '');
+  return m ? Number(m[1]) : undefined;
+}
+
 export function probe(s) {
   return s.instances.find((i) => i.kind === 'browser_probe');
 }

@@ -9,14 +9,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { canvasBox, k_accepted_save, keyTimeline, state, useBrowser, waitForState } from './harness.mjs';
+import {
+  all, canvasBox, first, k_accepted_save, keyTimeline, state, step, stepUntil, tap, toTitle, useBrowser, waitForState,
+} from './harness.mjs';
 
 const fixtures = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures');
 const env = useBrowser();
-
-const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
-const all = (s, kind) => s.instances.filter((i) => i.kind === kind);
-const first = (s, kind) => s.instances.find((i) => i.kind === kind);
 
 // Plays a timeline file's keys over `frames` steps of the current room.
 async function playTimeline(page, file, frames) {
@@ -33,23 +31,6 @@ async function playTimeline(page, file, frames) {
       if (e.frame === frame) await (e.down ? page.keyboard.down(e.key) : page.keyboard.up(e.key));
   }
   return state(page);
-}
-
-// Steps one at a time until `test(state)` holds (at most `limit` steps).
-async function stepUntil(page, test, what, limit = 400) {
-  for (let n = 0; n < limit; n++) {
-    const s = await state(page);
-    if (test(s)) return s;
-    await step(page, 1);
-  }
-  throw new Error('never reached: ' + what + '; room ' + (await state(page)).room);
-}
-
-async function tap(page, key) {
-  await page.keyboard.down(key);
-  await step(page, 1);
-  await page.keyboard.up(key);
-  await step(page, 1);
 }
 
 test('a fall into a pit shows the failed panel, and its restart replays the level', async () => {
@@ -134,8 +115,7 @@ test('on a phone the touch controls appear and a finger moves the hero and jumps
                      async ({ page, context }) => {
     const cdp = await context.newCDPSession(page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    await waitForState(page, (s) => s.frame > 0);
-    await stepUntil(page, (s) => s.room === 'rm_press' && first(s, 'StartText'), 'the title', 600);
+    await toTitle(page);
     await step(page, 30);
     await touch('touchStart', [{ x: 400, y: 200, id: 1 }]);
     await step(page, 2);

@@ -7,32 +7,16 @@ import os from 'node:os';
 import path from 'node:path';
 import fs from 'node:fs';
 import { test } from 'node:test';
-import { canvasBox, decodePng, k_accepted_save, near, roomToPage, state, useBrowser, waitForState } from './harness.mjs';
+import {
+  all, canvasBox, decodePng, fakePads, k_accepted_save, near, roomToPage, state, step, stepUntil, tap, useBrowser, waitForState,
+} from './harness.mjs';
 
 const env = useBrowser();
 const k_save = k_accepted_save + '6=1\n';  // the tutorials are behind: tiles 1 and 6 open
 const k_page = { query: '?test=1&manual=1&room=level_select', save: k_save };
 const k_screenshot = path.join(os.tmpdir(), 'level_select.png');
 
-const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
-const all = (s, kind) => s.instances.filter((i) => i.kind === kind);
 const tile = (s, n) => s.instances.find((i) => i.kind === 'Level' && i.level === n);
-
-async function stepUntil(page, test, what, limit = 300) {
-  for (let n = 0; n < limit; n++) {
-    const s = await state(page);
-    if (test(s)) return s;
-    await step(page, 1);
-  }
-  throw new Error('never reached: ' + what + '; room ' + (await state(page)).room);
-}
-
-async function tap(page, key) {
-  await page.keyboard.down(key);
-  await step(page, 1);
-  await page.keyboard.up(key);
-  await step(page, 1);
-}
 
 // The room is up; the shop's first-visit notice that every menu room opens on this save is answered with
 // `answer` and gone; returns the state then.
@@ -89,14 +73,7 @@ test('the keys choose a tile: two columns right, down to tile 6, Enter starts th
 test('a pad chooses a tile through the pad bridge: d-pad and the first face button', async () => {
   const page_setup = {
     ...k_page,
-    init: () => {
-      window.fakePads = [null, null, null, null];
-      navigator.getGamepads = () => window.fakePads;
-      window.makePad = () => ({
-        connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
-        buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })),
-      });
-    },
+    init: fakePads,
   };
   await env.withGame(page_setup, async ({ page }) => {
     const press = async (button) => {

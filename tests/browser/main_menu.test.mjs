@@ -9,7 +9,9 @@ import assert from 'node:assert/strict';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { canvasBox, decodePng, k_accepted_save, near, roomToPage, state, useBrowser, waitForState } from './harness.mjs';
+import {
+  canvasBox, clickRoom, decodePng, first, k_accepted_save, near, roomToPage, state, step, stepUntil, toTitle, useBrowser, waitForState,
+} from './harness.mjs';
 
 const env = useBrowser();
 
@@ -19,30 +21,7 @@ const k_settle_steps = 120;                                       // the logo's 
 const k_sky = [0x62, 0xc4, 0xff];
 const shots = process.env.BRIXO_SCREENSHOTS || os.tmpdir();
 
-const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
-const first = (s, kind) => s.instances.find((i) => i.kind === kind);
 const kinds = (s) => new Set(s.instances.map((i) => i.kind));
-
-// Steps one at a time until `test(state)` holds (the page loaded first); the state then.
-async function stepUntil(page, test, what, limit = 600) {
-  await waitForState(page, (s) => s.frame >= 0);
-  for (let n = 0; n < limit; n++) {
-    const s = await state(page);
-    if (test(s)) return s;
-    await step(page, 1);
-  }
-  throw new Error('never reached: ' + what + '; room ' + (await state(page)).room);
-}
-
-// A left click on a point of the menu room.
-async function clickRoom(page, x, y) {
-  const p = roomToPage(await canvasBox(page), x, y);
-  await page.mouse.move(p.x, p.y);
-  await page.mouse.down();
-  await step(page, 1);
-  await page.mouse.up();
-  await step(page, 1);
-}
 
 // Screenshot stored under `name` and decoded; `at(x, y)` reads the colour at a room point.
 async function shoot(page, name) {
@@ -54,8 +33,7 @@ async function shoot(page, name) {
 
 test('a save past the tutorials reaches the menu, which shows logo, buttons and figure; Classic opens world 1', async () => {
   await env.withGame({ query: '?test=1&manual=1&room=rm_boot', save: k_done_save }, async ({ page }) => {
-    await waitForState(page, (s) => s.frame > 0);
-    await stepUntil(page, (s) => s.room === 'rm_press' && first(s, 'StartText'), 'the title');
+    await toTitle(page);
     await step(page, 30);
     await page.keyboard.down('Enter');
     await step(page, 1);

@@ -3,7 +3,7 @@
 // the developer flag, opening web addresses, and gamepads polled every frame.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { probe, useBrowser, waitForRoom, waitForState } from './harness.mjs';
+import { fakePads, probe, useBrowser, waitForRoom, waitForState } from './harness.mjs';
 
 const env = useBrowser();
 
@@ -59,14 +59,7 @@ test('web addresses open in a new tab without a way back to the game', async () 
 
 test('gamepads are polled every frame, with an event when one appears or goes', async () => {
   await env.withGame({
-    init: () => {
-      window.fakePads = [null, null, null, null];
-      navigator.getGamepads = () => window.fakePads;
-      window.makePad = () => ({
-        connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
-        buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })),
-      });
-    },
+    init: fakePads,
   }, async ({ page }) => {
     let s = await waitForRoom(page);
     assert.equal(probe(s).pads_found, 0);

@@ -8,47 +8,15 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { canvasBox, dist, k_accepted_save, near, roomToPage, screenshot, state, useBrowser, waitForState }
-  from './harness.mjs';
+import {
+  all, canvasBox, clickRoom, dist, first, k_accepted_save, near, roomToPage, saved, screenshot, state, step, stepUntil, tap, toTitle, useBrowser, waitForState,
+} from './harness.mjs';
 
 const env = useBrowser();
 const k_done_save = k_accepted_save + '6=1\nshop tutorial=3\n';
 const k_background = [0x24, 0x4c, 0x9e];
 const k_norsk = { x: 1010, y: 425 };
 const k_sound_toggle = { x: 70, y: 70 };
-
-const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
-const all = (s, kind) => s.instances.filter((i) => i.kind === kind);
-const first = (s, kind) => s.instances.find((i) => i.kind === kind);
-const saved = (s, key) => {
-  const m = s.save.match(new RegExp('^' + key + '="?([-0-9.]+)"?$', 'm'));
-  return m ? Number(m[1]) : undefined;
-};
-
-async function stepUntil(page, test, what, limit = 400) {
-  for (let n = 0; n < limit; n++) {
-    const s = await state(page);
-    if (test(s)) return s;
-    await step(page, 1);
-  }
-  throw new Error('never reached: ' + what + '; room ' + (await state(page)).room);
-}
-
-async function tap(page, key) {
-  await page.keyboard.down(key);
-  await step(page, 1);
-  await page.keyboard.up(key);
-  await step(page, 1);
-}
-
-async function click(page, at) {
-  const p = roomToPage(await canvasBox(page), at.x, at.y);
-  await page.mouse.move(p.x, p.y);
-  await page.mouse.down();
-  await step(page, 1);
-  await page.mouse.up();
-  await step(page, 2);
-}
 
 async function keepScreenshot(page, name) {
   const file = path.join(dist, '..', name);
@@ -58,8 +26,7 @@ async function keepScreenshot(page, name) {
 
 test('from the main menu the settings screen loads clean, toggles the sound and switches the language', async () => {
   await env.withGame({ query: '?test=1&manual=1&room=rm_boot', save: k_done_save }, async ({ page }) => {
-    await waitForState(page, (s) => s.frame > 0);
-    await stepUntil(page, (s) => s.room === 'rm_press' && first(s, 'StartText'), 'the title', 600);
+    await toTitle(page);
     await step(page, 30);
     await tap(page, 'Enter');
     let s = await stepUntil(page, (st) => st.room === 'menu' && first(st, 'Classic'), 'the main menu', 600);
@@ -84,17 +51,17 @@ test('from the main menu the settings screen loads clean, toggles the sound and 
 
     // The sound toggle: off, kept in the save, and on again.
     assert.equal(s.master_gain, 1);
-    await click(page, k_sound_toggle);
+    await clickRoom(page, k_sound_toggle.x, k_sound_toggle.y);
     s = await state(page);
     assert.equal(saved(s, 'mute'), 1);
     assert.equal(s.master_gain, 0);
-    await click(page, k_sound_toggle);
+    await clickRoom(page, k_sound_toggle.x, k_sound_toggle.y);
     s = await state(page);
     assert.equal(saved(s, 'mute'), 0);
     assert.equal(s.master_gain, 1);
 
     // Norsk: saved, and back to the main menu, which now speaks Norwegian.
-    await click(page, k_norsk);
+    await clickRoom(page, k_norsk.x, k_norsk.y);
     s = await state(page);
     assert.equal(saved(s, 'language'), 2);
     s = await stepUntil(page, (st) => st.room === 'menu' && first(st, 'Classic'), 'the main menu again', 120);

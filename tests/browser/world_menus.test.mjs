@@ -8,43 +8,14 @@ import assert from 'node:assert/strict';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { canvasBox, k_accepted_save, near, roomToPage, screenshot, state, useBrowser, waitForState } from './harness.mjs';
+import {
+  canvasBox, clickRoom, first, k_accepted_save, near, roomToPage, saved, screenshot, state, step, stepUntil, tap, useBrowser, waitForState,
+} from './harness.mjs';
 
 const env = useBrowser();
 const shots = process.env.BRIXO_SHOT_DIR || os.tmpdir();
 
 const k_past_tutorials = k_accepted_save + '6=1\n';
-const step = (page, n) => page.evaluate((count) => window.brixo_test.step(count), n);
-const first = (s, kind) => s.instances.find((i) => i.kind === kind);
-const saved = (s, key) => {
-  const m = new RegExp('^"?' + key + '"?\\s*=\\s*"?(-?[\\d.]+)', 'm').exec(s.save || '');
-  return m ? Number(m[1]) : undefined;
-};
-
-async function stepUntil(page, test, what, limit = 200) {
-  for (let n = 0; n < limit; n++) {
-    const s = await state(page);
-    if (test(s)) return s;
-    await step(page, 1);
-  }
-  throw new Error('never reached: ' + what + '; room ' + (await state(page)).room);
-}
-
-async function tap(page, key) {
-  await page.keyboard.down(key);
-  await step(page, 1);
-  await page.keyboard.up(key);
-  await step(page, 1);
-}
-
-async function clickAt(page, x, y) {
-  const at = roomToPage(await canvasBox(page), x, y);
-  await page.mouse.move(at.x, at.y);
-  await page.mouse.down();
-  await step(page, 1);
-  await page.mouse.up();
-  await step(page, 1);
-}
 
 async function openMenu(page, room) {
   await waitForState(page, (s) => s.room === room);
@@ -76,7 +47,7 @@ test('world 1 shows GO!, the notice\'s Enter starts no run, and a click on GO! s
     const face = roomToPage(box, go.x - 150, go.y - 20);
     assert.ok(near(shot.pixel(face.x, face.y), [141, 215, 119], 30), 'GO! green: ' + shot.pixel(face.x, face.y));
 
-    await clickAt(page, go.x, go.y);
+    await clickRoom(page, go.x, go.y);
     s = await state(page);
     assert.equal(saved(s, 'easy'), 0);
     assert.equal(saved(s, 'classic'), 1);
@@ -98,7 +69,7 @@ test('world 2 is locked on a save that has not completed world 1, and its GO! do
     await step(page, 30);
     await page.screenshot({ path: path.join(shots, 'world2_menu.png') });
 
-    await clickAt(page, go.x, go.y);
+    await clickRoom(page, go.x, go.y);
     await step(page, 40);
     s = await state(page);
     assert.equal(s.room, 'world2_menu');

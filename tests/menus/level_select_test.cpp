@@ -21,7 +21,7 @@
 #include "shell/save_keys.h"
 #include "shell/transition.h"
 #include "shell/yes_button.h"
-#include "tests/support/game_rig.h"
+#include "tests/menus/menu_rig.h"
 
 namespace {
 
@@ -31,13 +31,12 @@ constexpr double k_column_0 = 200;
 // A save past the tutorials whose shop notice is done, so no dialog opens at the room start.
 std::string save_with(const std::string& keys) { return "[save1]\nshop tutorial=3\n" + keys; }
 
-struct LevelSelectRig : GameRig {
+struct LevelSelectRig : MenuRig {
     // `keyboard`: keyboard-focus mode (a desktop), else a touch device without a pad.
     explicit LevelSelectRig(const std::string& save, bool keyboard = false) {
         reset_game_globals(!keyboard);
         set_save_text(save);
-        rt::clear_log();
-        EXPECT_TRUE(start("level_select"));
+        EXPECT_TRUE(enter("level_select"));
         frames(2);  // both reads of the tiles
     }
     Level* tile(int n) {
@@ -48,7 +47,6 @@ struct LevelSelectRig : GameRig {
         EXPECT_NE(found, nullptr) << "tile " << n;
         return found;
     }
-    double key(std::string_view k, double fallback = -1) { return save().read(k, fallback); }
     double offset() const { return rt::view1().x; }
     void tap_key(int k) {
         backend.key_down(k);
@@ -91,8 +89,8 @@ struct LevelSelectRig : GameRig {
 TEST(LevelSelectTiles, NewSaveOpensOnlyTheFirstTutorialAndStoresIt) {
     LevelSelectRig rig("[save1]\n");
     for (const std::string& m : rt::log_messages()) ADD_FAILURE() << "logged: " << m;
-    EXPECT_EQ(rig.key("1"), 1) << "the first tutorial's open state is written";
-    EXPECT_EQ(rig.key(save_key::first_play_update), 0);
+    EXPECT_EQ(rig.saved("1"), 1) << "the first tutorial's open state is written";
+    EXPECT_EQ(rig.saved(save_key::first_play_update), 0);
     for (int n = 1; n <= k_tile_count; ++n) {
         const Level* t = rig.tile(n);
         ASSERT_NE(t, nullptr);
@@ -156,10 +154,10 @@ TEST(LevelSelectConversion, TheOlderLayoutIsTakenOverOnceWithoutLoweringAnything
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LevelSelectRig rig(save_with(c.save));
-        for (auto [tile, value] : c.tiles) EXPECT_EQ(rig.key(tile_key(tile), 0), value) << "tile " << tile;
-        EXPECT_EQ(rig.key(save_key::current_level), c.current_level);
-        EXPECT_EQ(rig.key(save_key::stars), c.stars);
-        EXPECT_EQ(rig.key(save_key::first_play_update), 0);
+        for (auto [tile, value] : c.tiles) EXPECT_EQ(rig.saved(tile_key(tile), 0), value) << "tile " << tile;
+        EXPECT_EQ(rig.saved(save_key::current_level), c.current_level);
+        EXPECT_EQ(rig.saved(save_key::stars), c.stars);
+        EXPECT_EQ(rig.saved(save_key::first_play_update), 0);
         // Every tile shows what the conversion wrote, also the ones a later tile wrote.
         for (auto [tile, value] : c.tiles) EXPECT_EQ(rig.tile(tile)->open(), value > 0) << "tile " << tile;
     }
@@ -168,8 +166,8 @@ TEST(LevelSelectConversion, TheOlderLayoutIsTakenOverOnceWithoutLoweringAnything
     LevelSelectRig first(save_with("level 1=1\n"));
     const std::string after = first.save_text();
     LevelSelectRig again(after + "level 2=1\n");
-    EXPECT_EQ(again.key("7"), 1);
-    EXPECT_EQ(again.key(save_key::stars), 18);
+    EXPECT_EQ(again.saved("7"), 1);
+    EXPECT_EQ(again.saved(save_key::stars), 18);
 }
 
 TEST(LevelSelectPointer, ATapStartsAnOpenLevelAndADragOfThreePixelsDoesNot) {
@@ -180,7 +178,7 @@ TEST(LevelSelectPointer, ATapStartsAnOpenLevelAndADragOfThreePixelsDoesNot) {
         rig.backend.clear_sound_calls();
         rig.drag(k_column_0, k_upper_y, {c.moved});
         EXPECT_EQ(rig.transition_room(), c.starts ? room::hd_tutorial : -1);
-        EXPECT_EQ(rig.key(save_key::easy), c.starts ? 1 : 0);
+        EXPECT_EQ(rig.saved(save_key::easy), c.starts ? 1 : 0);
         int priority = 0;
         EXPECT_EQ(rig.plays("sfx_coin", &priority) > 0, c.starts);
         if (c.starts) {
@@ -247,8 +245,8 @@ TEST(LevelSelectUnlock, EnterOnALockedTileOffersItFor2500Coins) {
 
         rig.frames(30);  // the dialog slides in; Yes has the focus
         rig.tap_key(rt::key::enter);
-        EXPECT_EQ(rig.key("3", 0), c.unlocked ? 1 : 0);
-        EXPECT_EQ(rig.key(save_key::money), c.unlocked ? 100 : 2400);
+        EXPECT_EQ(rig.saved("3", 0), c.unlocked ? 1 : 0);
+        EXPECT_EQ(rig.saved(save_key::money), c.unlocked ? 100 : 2400);
         rig.frames(1);
         const Level* t = rig.tile(3);
         EXPECT_EQ(t->open(), c.unlocked) << "one step after Yes the tile looks again";
@@ -377,7 +375,7 @@ TEST(LevelSelectNavigator, EnterStartsTheFocusedOpenLevelAndTheButtonsTakeTheirT
         LevelSelectRig rig(save_with("current level=7\n7=1\n"), true);
         rig.tap_key(rt::key::enter);
         EXPECT_EQ(rig.transition_room(), room::hd_level + 1) << "tile 7 starts world level 2";
-        EXPECT_EQ(rig.key(save_key::easy), 1);
+        EXPECT_EQ(rig.saved(save_key::easy), 1);
     }
     {
         LevelSelectRig rig(save_with(""), true);

@@ -33,7 +33,7 @@
 #include "shell/rooms.h"
 #include "shell/save_keys.h"
 #include "shell/transition.h"
-#include "tests/support/game_rig.h"
+#include "tests/menus/menu_rig.h"
 
 namespace {
 
@@ -41,50 +41,20 @@ namespace key = rt::key;
 
 constexpr const char* k_done = "6=1\nshop tutorial=3\n";  // tutorials and the shop's notices behind
 constexpr double k_missing = -1;
-constexpr int k_backspace = 8;
 
-struct MenuRig : GameRig {
+struct MainMenuRig : MenuRig {
     // The main menu from its room file (or `map`), entered on this save, keyboard mode unless `touch`.
-    explicit MenuRig(const std::string& save = k_done, bool touch = false, const std::string& map = "") {
+    explicit MainMenuRig(const std::string& save = k_done, bool touch = false, const std::string& map = "") {
         global::mobile = touch;
         set_save_text("[save1]\n" + save);
-        if (!map.empty()) serve_room("menu", map);
-        rt::clear_log();
-        EXPECT_TRUE(start("menu"));
-        rt::create<Ctrl_tween>(0, 0)->persistent = true;  // the boot room's runner
+        EXPECT_TRUE(enter("menu", map));
         frames(1);
-    }
-    void tap(int k) {
-        backend.key_down(k);
-        backend.key_up(k);
-        frames(1);
-    }
-    void click(const rt::Instance& b) {
-        const double x = b.x, y = b.y;
-        backend.mouse_down(0, x, y);
-        frames(1);
-        backend.mouse_up(0, x, y);
-        frames(1);
-    }
-    template <class T> T& the() {
-        T* t = rt::first<T>();
-        EXPECT_NE(t, nullptr);
-        return *t;
-    }
-    // Kind names of the Buttons that have the focus, in instance order.
-    std::vector<std::string> focused() const {
-        std::vector<std::string> out;
-        rt::each<Button>([&](Button& b) { if (b.selected) out.push_back(b.kind_name()); });
-        return out;
     }
     // The room of the Transition under way, if any.
     std::optional<int> leaving_for() const {
-        std::optional<int> to;
-        for (rt::Instance* i : rt::world().all())
-            if (i->alive() && i->is<Transition>()) to = i->as<Transition>()->rm;
-        return to;
+        const std::vector<int> to = transitions();
+        return to.empty() ? std::nullopt : std::optional<int>(to.back());
     }
-    double saved(std::string_view k) { return save().read(k, k_missing); }
 };
 
 // The menu without a settings button: the real room's other pieces.
@@ -96,7 +66,7 @@ std::string menu_without_settings() {
 }
 
 TEST(MainMenuRoom, LoadsCleanlyWithLogoButtonsFigureAndClouds) {
-    MenuRig rig("gdpr=0\n" + std::string(k_done));
+    MainMenuRig rig("gdpr=0\n" + std::string(k_done));
     for (const std::string& m : rt::log_messages()) ADD_FAILURE() << m;
     for (bool present : {rt::exists<Title>(), rt::exists<Classic>(), rt::exists<Levels>(), rt::exists<Shop>(),
                          rt::exists<Settings>(), rt::exists<PlayerMenu>(), rt::exists<Cloud>(), rt::exists<Rate>(),
@@ -133,7 +103,7 @@ TEST(MainMenuClassic, LeadsByTheRunAndTheWorld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.save);
-        MenuRig rig(k_done + c.save);
+        MainMenuRig rig(k_done + c.save);
         rig.click(rig.the<Classic>());
         EXPECT_EQ(rig.leaving_for(), c.room);
         EXPECT_EQ(rig.saved(save_key::easy), c.easy);
@@ -154,14 +124,14 @@ TEST(MainMenuClassic, ResumesARunAtTheWorldMenuOrTheLevel) {
 }
 
 TEST(MainMenuLevels, OpensTheLevelSelect) {
-    MenuRig rig;
+    MainMenuRig rig;
     rig.click(rig.the<Levels>());
     EXPECT_EQ(rig.leaving_for(), room::level_select);
     EXPECT_EQ(rig.the<Levels>().image_speed, 0);
 }
 
 TEST(MainMenuShopTutorial, OnlyShopAnswersAtStageZero) {
-    MenuRig rig("6=0\n", true);  // no notice on this save: nothing but the stage holds the buttons
+    MainMenuRig rig("6=0\n", true);  // no notice on this save: nothing but the stage holds the buttons
     rig.click(rig.the<Classic>());
     rig.click(rig.the<Levels>());
     EXPECT_EQ(rig.leaving_for(), std::nullopt);
@@ -174,7 +144,7 @@ TEST(MainMenuShopTutorial, OnlyShopAnswersAtStageZero) {
 
 TEST(MainMenuShopTutorial, LaterStagesAreKeptAndLeaveTheCoverClear) {
     for (double stage : {1.0, 2.0, 3.0}) {
-        MenuRig rig("shop tutorial=" + rt::number_text(stage) + "\n");
+        MainMenuRig rig("shop tutorial=" + rt::number_text(stage) + "\n");
         while (rt::exists<question>()) rt::first<question>()->destroy(), rig.frames(1);
         rig.frames(40);
         EXPECT_EQ(rig.the<Shop>().alpha, 0);
@@ -199,7 +169,7 @@ TEST(MainMenuShopTutorial, TheCoverDarkensToThreeQuartersInThirtySteps) {
 }
 
 TEST(MainMenuShopTutorial, TheNoticeHoldsTheCoverAndTheFocusThenEnterOpensTheShop) {
-    MenuRig rig("6=1\n");
+    MainMenuRig rig("6=1\n");
     ASSERT_TRUE(rt::exists<question>()) << "the stage-0 notice";
     rig.frames(20);
     EXPECT_EQ(rig.the<Shop>().alpha, 0) << "the cover waits for the dialog";
@@ -216,7 +186,7 @@ TEST(MainMenuShopTutorial, TheNoticeHoldsTheCoverAndTheFocusThenEnterOpensTheSho
 }
 
 // The focused cell after `keys` from `from`: a button's kind name, or "(h, v)" for an empty cell.
-std::string focus_after(MenuRig& rig, const std::string& from, const std::vector<int>& keys) {
+std::string focus_after(MainMenuRig& rig, const std::string& from, const std::vector<int>& keys) {
     struct Cell { const char* name; int h, v; };
     const Cell cells[] = {{"Settings", 0, 0}, {"Classic", 1, 0}, {"Levels", 1, 1}, {"Shop", 1, 2},
                           {"(2, 0)", 2, 0},  {"(2, 1)", 2, 1}};
@@ -241,7 +211,7 @@ TEST(MainMenuFocus, WithSettingsTheGridHasSixCells) {
         {"(2, 0)", "Classic", "Settings", "Shop", "(2, 1)"},
         {"(2, 1)", "Levels", "Settings", "(2, 0)", "Shop"},
     };
-    MenuRig rig;
+    MainMenuRig rig;
     for (const Case& c : table) {
         SCOPED_TRACE(c.from);
         EXPECT_EQ(focus_after(rig, c.from, {key::left}), c.left);
@@ -259,7 +229,7 @@ TEST(MainMenuFocus, WithoutSettingsOnlyTheMiddleColumnLives) {
         {"Classic", {key::up}, "Shop"},     {"Shop", {key::up}, "Levels"},   {"Levels", {key::left}, "Levels"},
         {"Classic", {key::left}, "Classic"},
     };
-    MenuRig rig(k_done, false, menu_without_settings());
+    MainMenuRig rig(k_done, false, menu_without_settings());
     for (const std::string& m : rt::log_messages()) ADD_FAILURE() << m;
     for (const Case& c : table) EXPECT_EQ(focus_after(rig, c.from, c.keys), c.focused) << c.from;
     // Right from Classic or Levels leaves every button for one step, then lands on Shop with a tick;
@@ -280,7 +250,7 @@ TEST(MainMenuFocus, WithoutSettingsOnlyTheMiddleColumnLives) {
 }
 
 TEST(MainMenuFocus, AnEmptyCellTakesNoEnter) {
-    MenuRig rig;
+    MainMenuRig rig;
     rig.tap(key::right);
     EXPECT_TRUE(rig.focused().empty());
     rig.tap(key::enter);
@@ -310,7 +280,7 @@ TEST(MainMenuFocus, ClassicTakesTheFirstFocusQuietlyAndSquashesAStepLater) {
 }
 
 TEST(MainMenuFocus, TouchDevicesHaveNoNavigator) {
-    MenuRig rig(k_done, true);
+    MainMenuRig rig(k_done, true);
     EXPECT_TRUE(rig.focused().empty());
     rig.tap(key::down);
     rig.tap(key::enter);
@@ -319,7 +289,7 @@ TEST(MainMenuFocus, TouchDevicesHaveNoNavigator) {
 }
 
 TEST(MainMenuTitle, DropsInAndSlidesTheViewToTheTop) {
-    MenuRig rig;
+    MainMenuRig rig;
     Title& t = rig.the<Title>();
     EXPECT_EQ(t.target_y, 124) << "where the room placed it";
     EXPECT_LT(t.y, 0) << "it starts above the view";
@@ -330,7 +300,7 @@ TEST(MainMenuTitle, DropsInAndSlidesTheViewToTheTop) {
 }
 
 TEST(MainMenuTitle, PlaysOnceThenRestsThreeSecondsOnFrameZero) {
-    MenuRig rig;
+    MainMenuRig rig;
     Title& t = rig.the<Title>();
     const int frames = rt::sprites().frames(t.sprite_index);
     ASSERT_GT(frames, 1) << "the logo has an animation to play";
@@ -348,11 +318,11 @@ TEST(MainMenuTitle, PlaysOnceThenRestsThreeSecondsOnFrameZero) {
 
 TEST(MainMenuTitle, BackspaceEndsTheGameAlsoUnderADialog) {
     for (bool dialog : {false, true}) {
-        MenuRig rig;
+        MainMenuRig rig;
         if (dialog) open_notice("t", "a", "b", "c");
         rig.frames(1);
         EXPECT_FALSE(rig.backend.game_ended());
-        rig.tap(k_backspace);
+        rig.tap(key::backspace);
         EXPECT_TRUE(rig.backend.game_ended()) << (dialog ? "with a dialog" : "without one");
     }
 }
@@ -370,7 +340,7 @@ TEST(MainMenuTitle, TheDailyRewardWaitsForASelector) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
-        MenuRig rig(std::string(k_done) + (c.before == k_missing ? "" : c.key + std::string("=") +
+        MainMenuRig rig(std::string(k_done) + (c.before == k_missing ? "" : c.key + std::string("=") +
                                                                            rt::number_text(c.before) + "\n"));
         Title& t = rig.the<Title>();
         t.data = c.data;
@@ -386,7 +356,7 @@ TEST(MainMenuTitle, TheDailyRewardWaitsForASelector) {
         EXPECT_EQ(q->text4, "");
         EXPECT_EQ(rig.saved(c.key), c.after);
     }
-    MenuRig rig;
+    MainMenuRig rig;
     for (const char* data : {"", "daily_reward8", "daily_reward"}) {
         rig.the<Title>().data = data;
         rig.the<Title>().event_user(k_daily_reward_event);
@@ -399,7 +369,7 @@ TEST(MainMenuMusic, StartsTheLoopOnceAndFollowsMute) {
     struct Case { const char* save; double gain; };
     for (const Case& c : {Case{"", 1}, Case{"mute=1\n", 0}, Case{"mute=2\n", 1}}) {
         SCOPED_TRACE(c.save);
-        MenuRig rig(k_done + std::string(c.save));
+        MainMenuRig rig(k_done + std::string(c.save));
         const int song = rt::sound("menu_loop");
         int priority = 0;
         EXPECT_EQ(rig.plays("menu_loop", &priority), 1);
@@ -408,7 +378,7 @@ TEST(MainMenuMusic, StartsTheLoopOnceAndFollowsMute) {
         EXPECT_EQ(rt::audio().master_gain(), c.gain);
     }
     // Back from another menu screen while the loop plays: left alone, the gain follows "mute" again.
-    MenuRig rig;
+    MainMenuRig rig;
     rt::audio().set_master_gain(0.5);
     rig.save().write(save_key::mute, 1);
     rt::room_goto("menu");
@@ -418,7 +388,7 @@ TEST(MainMenuMusic, StartsTheLoopOnceAndFollowsMute) {
 }
 
 TEST(MainMenuFigure, TheRandomOutfitKeepsItsRules) {
-    MenuRig rig;
+    MainMenuRig rig;
     struct Rule { const char* what; bool (*holds)(const PlayerMenu&); };
     const Rule rules[] = {
         {"heroes 2 to 4 never wear the classic hat", [](const PlayerMenu& p) { return p.player == 1 || p.head_costume != 1; }},
@@ -447,7 +417,7 @@ TEST(MainMenuFigure, TheRandomOutfitKeepsItsRules) {
 }
 
 TEST(MainMenuClouds, DriftAtTheirOwnSpeedAndSize) {
-    MenuRig rig;
+    MainMenuRig rig;
     std::vector<std::pair<rt::Id, double>> start;
     std::set<double> speeds;
     rt::each<Cloud>([&](Cloud& c) {
@@ -466,7 +436,7 @@ TEST(MainMenuClouds, DriftAtTheirOwnSpeedAndSize) {
 }
 
 TEST(MainMenuLabels, EveryCaptionFitsItsButtonInEveryLanguage) {
-    MenuRig rig;
+    MainMenuRig rig;
     const int font = rt::font("font_cookies_biggest");
     ASSERT_GE(font, 0);
     // Where each caption is centred, from the origin, and the part of the sprite free for it: the

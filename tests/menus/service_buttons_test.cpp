@@ -25,11 +25,16 @@
 #include "shell/rooms.h"
 #include "shell/store_pages.h"
 #include "shell/transition.h"
-#include "tests/support/game_rig.h"
+#include "tests/menus/menu_rig.h"
 
 namespace {
 
 namespace id = game_service_id;
+
+// The buttons stand in one row of a test room.
+constexpr double k_row = 300;
+constexpr double k_leaderboards_x = 100, k_achievements_x = 300, k_facebook_x = 500, k_twitter_x = 700,
+                 k_more_games_x = 900, k_rate_x = 1100;
 
 // A game service that records what the game asks of it.
 struct RecordingService final : rt::GameService {
@@ -63,7 +68,7 @@ struct ServiceOptions {
 };
 
 // A room with the five buttons in a row and Rate, entered on this save.
-struct ServiceRig : GameRig {
+struct ServiceRig : MenuRig {
     RecordingService* service = nullptr;
 
     explicit ServiceRig(const std::string& save, ServiceOptions o = {}) {
@@ -75,26 +80,13 @@ struct ServiceRig : GameRig {
         runtime->set_game_service(std::move(s));
         global::external_links = o.links;
         set_save_text("[save1]\n" + save);
-        serve_room("menu", test_map("menu", 1200, 720,
-                                    {{"Leaderboards", 100, 300}, {"Achievements", 300, 300}, {"Facebook", 500, 300},
-                                     {"Twitter", 700, 300}, {"MoreGames", 900, 300}, {"Rate", 1100, 300}}));
-        rt::clear_log();
-        EXPECT_TRUE(start("menu"));
-        rt::create<Ctrl_tween>(0, 0);
+        EXPECT_TRUE(enter("menu", test_map("menu", 1200, 720,
+                                           {{"Leaderboards", k_leaderboards_x, k_row}, {"Achievements", k_achievements_x, k_row},
+                                            {"Facebook", k_facebook_x, k_row}, {"Twitter", k_twitter_x, k_row},
+                                            {"MoreGames", k_more_games_x, k_row}, {"Rate", k_rate_x, k_row}})));
         frames(1);
     }
-    void click(double x, double y = 300) {
-        backend.mouse_down(0, x, y);
-        frames(1);
-        backend.mouse_up(0, x, y);
-        frames(1);
-    }
-    std::vector<int> transitions() const {
-        std::vector<int> out;
-        for (rt::Instance* i : rt::world().all())
-            if (i->alive() && i->is<Transition>()) out.push_back(i->as<Transition>()->rm);
-        return out;
-    }
+    void click_at(double x) { click(x, k_row); }
 };
 
 std::string score_line(int w, double score) { return "world " + std::to_string(w) + " highscore=" +
@@ -174,17 +166,14 @@ TEST(ServiceButtons, TheStubServiceLeavesNotesNotProblems) {
 
 // ---- With links on: what the clicks would do -------------------------------------------------
 
-constexpr double k_leaderboards_x = 100, k_achievements_x = 300, k_facebook_x = 500, k_twitter_x = 700,
-                 k_more_games_x = 900, k_rate_x = 1100;
-
 TEST(ServiceButtonClicks, EachButtonDoesItsWork) {
     ServiceRig rig("shop tutorial=3\n", {.available = true, .links = true});
     ASSERT_TRUE(rt::exists<Leaderboards>());
-    rig.click(k_facebook_x);
-    rig.click(k_twitter_x);
+    rig.click_at(k_facebook_x);
+    rig.click_at(k_twitter_x);
     EXPECT_EQ(rig.backend.opened_urls(),
               (std::vector<std::string>{std::string(k_facebook_page), std::string(k_twitter_page)}));
-    rig.click(k_more_games_x);
+    rig.click_at(k_more_games_x);
     EXPECT_EQ(rig.transitions(), std::vector<int>{room::rm_settings});
     EXPECT_EQ(rig.plays("sfx_click"), 3);
 }
@@ -194,7 +183,7 @@ TEST(ServiceButtonClicks, LeaderboardsPostsAgainAndShowsTheBoards) {
         SCOPED_TRACE(available);
         ServiceRig rig("shop tutorial=3\nworld 3 highscore=70\n", {.available = available, .links = true});
         rig.backend.clear_sound_calls();
-        rig.click(k_leaderboards_x);
+        rig.click_at(k_leaderboards_x);
         EXPECT_EQ(rig.service->sign_ins, 1);
         EXPECT_EQ(rig.plays("sfx_coin"), 1);
         ASSERT_EQ(rig.service->scores.size(), 12u);
@@ -208,7 +197,7 @@ TEST(ServiceButtonClicks, AchievementsPostsTheClearedWorldsWorldSixOnAndroidOnly
     for (const Case& c : {Case{rt::OsKind::android, 3}, Case{rt::OsKind::windows, 2}}) {
         ServiceRig rig("shop tutorial=3\n10=2\n25=3\n35=2\n", {.available = true, .links = true, .os = c.os});
         rig.service->achievements.clear();
-        rig.click(k_achievements_x);
+        rig.click_at(k_achievements_x);
         EXPECT_EQ(rig.service->achievements.size(), c.posted);
         EXPECT_EQ(rig.service->achievement_screens, 1);
         EXPECT_EQ(rig.plays("sfx_coin"), 1);
@@ -221,11 +210,11 @@ TEST(ServiceButtonClicks, StageZeroAndDialogsSilenceThemButNotRate) {
         ServiceRig rig(dialog ? "shop tutorial=3\n" : "", {.available = true, .links = true});
         if (dialog) open_notice("t", "a", "b", "c");
         rig.backend.clear_sound_calls();
-        for (double x : {k_leaderboards_x, k_achievements_x, k_facebook_x, k_twitter_x, k_more_games_x}) rig.click(x);
+        for (double x : {k_leaderboards_x, k_achievements_x, k_facebook_x, k_twitter_x, k_more_games_x}) rig.click_at(x);
         EXPECT_EQ(rig.plays("sfx_click") + rig.plays("sfx_coin"), 0);
         EXPECT_TRUE(rig.transitions().empty());
         EXPECT_EQ(rig.service->leaderboard_screens + rig.service->achievement_screens, 0);
-        rig.click(k_rate_x);
+        rig.click_at(k_rate_x);
         EXPECT_EQ(rig.backend.opened_urls(), std::vector<std::string>{std::string(k_android_store_page)});
     }
 }

@@ -25,7 +25,7 @@
 #include "shell/question.h"
 #include "shell/save_keys.h"
 #include "shell/transition.h"
-#include "tests/support/game_rig.h"
+#include "tests/menus/menu_rig.h"
 
 namespace {
 
@@ -37,33 +37,14 @@ constexpr uint32_t k_shadow_grey = 4210752;
 constexpr int k_close_dialog = 4;     // the dialog's Accept entry point
 constexpr int k_dialog_gone = 60;     // steps a closing dialog takes to leave, with room to spare
 
-struct SettingsRig : GameRig {
+struct SettingsRig : MenuRig {
     // The settings screen (or `room`, from `map` when given, else from its file), entered from a
     // save past the tutorials.
     explicit SettingsRig(bool keyboard = true, const std::string& room = "rm_settings", const std::string& map = "") {
         reset_game_globals(!keyboard);
         set_save_text(k_done_save);
-        if (!map.empty()) serve_room(room, map);
-        rt::clear_log();
-        EXPECT_TRUE(start(room));
-        rt::create<Ctrl_tween>(0, 0)->persistent = true;  // the boot room's runner
+        EXPECT_TRUE(enter(room, map));
         frames(2);
-    }
-    void tap(int k) {
-        backend.key_down(k);
-        backend.key_up(k);
-        frames(1);
-    }
-    void click(double x, double y) {
-        backend.mouse_down(0, x, y);
-        frames(1);
-        backend.mouse_up(0, x, y);
-        frames(1);
-    }
-    template <class T> T& the() {
-        T* t = rt::first<T>();
-        EXPECT_NE(t, nullptr);
-        return *t;
     }
     // The language button of language n.
     LanguageButton& language_button(int n) {
@@ -72,20 +53,6 @@ struct SettingsRig : GameRig {
         EXPECT_NE(found, nullptr) << "language " << n;
         return *found;
     }
-    // Kind names of the Buttons that have the focus.
-    std::vector<std::string> focused() const {
-        std::vector<std::string> out;
-        rt::each<Button>([&](Button& b) { if (b.selected) out.push_back(b.kind_name()); });
-        return out;
-    }
-    // Every Transition alive, active or held still by a dialog.
-    std::vector<int> transitions() const {
-        std::vector<int> out;
-        for (rt::Instance* i : rt::world().all())
-            if (i->alive() && i->is<Transition>()) out.push_back(i->as<Transition>()->rm);
-        return out;
-    }
-    double saved(std::string_view k) { return save().read(k, -1); }
 };
 
 TEST(SettingsScreen, LoadsCleanlyWithEveryButtonAndTheLanguagesFromTheRoom) {

@@ -24,27 +24,24 @@
 #include "shell/rooms.h"
 #include "shell/save_keys.h"
 #include "shell/transition.h"
-#include "tests/support/game_rig.h"
+#include "tests/menus/menu_rig.h"
 
 namespace {
 
 namespace key = rt::key;
 
 constexpr int k_no_room = -1;
-constexpr double k_unset = -1;
 constexpr int k_right_button = 1;
 // Tutorials done and the shop tutorial over: no notice opens at room start.
 constexpr const char* k_quiet = "6=1\nshop tutorial=3\n";
 
 std::string world_room(int w) { return "world" + std::to_string(w) + "_menu"; }
 
-struct WorldRig : GameRig {
+struct WorldRig : MenuRig {
     explicit WorldRig(int w, const std::string& save = k_quiet) {
         reset_game_globals(false);  // a desktop: keyboard-focus mode
         set_save_text("[save1]\n" + save);
-        rt::clear_log();
-        EXPECT_TRUE(start(world_room(w)));
-        rt::create<Ctrl_tween>(0, 0)->persistent = true;  // the boot room's runner
+        EXPECT_TRUE(enter(world_room(w)));
     }
 
     go_button& go() { return *rt::first<go_button>(); }
@@ -55,23 +52,10 @@ struct WorldRig : GameRig {
         });
         return found;
     }
-    void click(double x, double y, int button = 0) {
-        backend.mouse_down(button, x, y);
-        frames(1);
-        backend.mouse_up(button, x, y);
-        frames(1);
-    }
-    void click(const rt::Instance& i) { click(i.x, i.y); }
-    void tap(int k) {
-        backend.key_down(k);
-        backend.key_up(k);
-        frames(1);
-    }
     int target() const {
         const Transition* t = rt::first<Transition>();
         return t ? t->rm : k_no_room;
     }
-    double key(std::string_view k) { return save().read(k, k_unset); }
 
     // The one focused button of the grid, by name ("" for none, "many" for more than one).
     std::string focused() {
@@ -154,10 +138,10 @@ TEST(WorldMenuGo, AClickStartsTheWorldsClassicRunAtItsFirstLevel) {
                                   " completed=1\neasy=1\nclassic=0\nlives=0\nclassic level=30\n");
         rig.frames(2);
         rig.click(rig.go());
-        EXPECT_EQ(rig.key(save_key::easy), 0);
-        EXPECT_EQ(rig.key(save_key::classic), 1);
-        EXPECT_EQ(rig.key(save_key::lives), 2);
-        EXPECT_EQ(rig.key(save_key::classic_level), c.classic_level);
+        EXPECT_EQ(rig.saved(save_key::easy), 0);
+        EXPECT_EQ(rig.saved(save_key::classic), 1);
+        EXPECT_EQ(rig.saved(save_key::lives), 2);
+        EXPECT_EQ(rig.saved(save_key::classic_level), c.classic_level);
         EXPECT_EQ(rig.target(), c.room);
     }
 }
@@ -412,7 +396,7 @@ TEST(WorldMenuDialog, TheKeyThatAnswersTheNoticeStartsNoRun) {
         rig.frames(120);
         ASSERT_FALSE(rt::exists<question>()) << "the notice answered and gone";
         EXPECT_EQ(rig.room(), world_room(1));
-        EXPECT_EQ(rig.key(save_key::classic_level), 3);
+        EXPECT_EQ(rig.saved(save_key::classic_level), 3);
 
         rig.tap(answer);  // now GO! is the one answering
         EXPECT_EQ(rig.target(), 19);
