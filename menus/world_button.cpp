@@ -1,5 +1,6 @@
 #include "menus/world_button.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
