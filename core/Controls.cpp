@@ -53,3 +53,18 @@ bool Controls::touch_down_in(int point, double dx, double dy, double w, double h
     return touch_pressed_in_overlay_box(point, guiX + dx * scale, guiY + dy * scale, w * scale * gridwidth,
                                         h * scale * gridheight);
 }
+
+Controls::Poll Controls::poll_key(int key, double half, int& pressed, int& device) const {
+    rt::Input& in = rt::input();
+    for (int point = 0; point < rt::Input::k_touch_count; ++point) {
+        if (!touch_down_in(point, -half, -half, 2 * half, 2 * half)) continue;
+        in.simulate_press(key);
+        pressed = 1;
+        device = point;
+        return Poll::pressed;
+    }
+    if (!in.touch_released(device)) return Poll::none;
+    in.simulate_release(key);
+    pressed = 0;
+    return Poll::released;
+}

@@ -35,6 +35,11 @@ protected:
     // True when touch point `point` went down this step strictly inside the same box taken
     // from the overlay into the room by the view's top-left corner.
     bool touch_down_in(int point, double dx, double dy, double w, double h) const;
+    // The self-polling twins' own read of the touch points: a point going down in the square
+    // of half-size `half` about the centre presses `key` (`pressed` 1, `device` that point);
+    // the lifting of `device` releases it (`pressed` 0).
+    enum class Poll { none, pressed, released };
+    Poll poll_key(int key, double half, int& pressed, int& device) const;
 
 private:
     int& handle_of(int key);

@@ -87,20 +87,12 @@ void touch_button::on_end_step() {
 // Where the page scales the canvas, the twins do not trust the regions alone.
 void touch_button::poll() {
     if (rt::eq(rz, 1)) return;
-    rt::Input& in = rt::input();
-    for (int point = 0; point < rt::Input::k_touch_count; ++point) {
-        if (!touch_down_in(point, -k_half, -k_half, 2 * k_half, 2 * k_half)) continue;
-        in.simulate_press(key());
-        pressed = 1;
-        device = point;
+    const Poll poll = poll_key(key(), k_half, pressed, device);
+    if (poll == Poll::pressed) {
         if (m_which == TouchButton::right) let_go<ButtonLeft>(rt::key::left);
         if (m_which == TouchButton::left) let_go<ButtonRight>(rt::key::right);
-        return;
-    }
-    if (in.touch_released(device)) {
-        in.simulate_release(key());
-        pressed = 0;
-        if (m_which == TouchButton::left || m_which == TouchButton::right) device = -1;
+    } else if (poll == Poll::released && (m_which == TouchButton::left || m_which == TouchButton::right)) {
+        device = -1;
     }
 }
 

@@ -144,17 +144,5 @@ void stick_button::on_step() {
 }
 
 void stick_button::poll() {
-    if (rt::eq(rz, 1)) return;
-    rt::Input& in = rt::input();
-    for (int point = 0; point < rt::Input::k_touch_count; ++point) {
-        if (!touch_down_in(point, -k_polled_half, -k_polled_half, 2 * k_polled_half, 2 * k_polled_half)) continue;
-        in.simulate_press(key());
-        pressed = 1;
-        device = point;
-        return;
-    }
-    if (in.touch_released(device)) {
-        in.simulate_release(key());
-        pressed = 0;
-    }
+    if (!rt::eq(rz, 1)) poll_key(key(), k_polled_half, pressed, device);
 }

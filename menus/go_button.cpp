@@ -39,12 +39,6 @@ bool world_open(int w) {
 
 }  // namespace
 
-std::optional<int> menu_world(int room_number) {
-    const int w = room_number - room::world1_menu + 1;
-    if (w < 1 || w > k_world_count) return std::nullopt;
-    return w;
-}
-
 void go_button::fields(rt::Fields& f) {
     f.add("index", &go_button::index);
     f.add("h", &go_button::h);
@@ -66,7 +60,7 @@ void go_button::on_create() {
 
 void go_button::on_alarm(int n) {
     if (n == k_decide_alarm) {
-        const std::optional<int> w = menu_world(rt::room());
+        const std::optional<int> w = menu_room_world(rt::room());
         index = w && world_open(*w) ? k_open : k_locked;
         image_index = index;
     } else if (n == k_press_look_alarm) {
@@ -145,7 +139,7 @@ void go_button::on_left_release() {
     if (!pressed || rt::exists<question>()) return;
     Button::on_left_release();
     if (index != k_open) return;  // locked: it only comes back to rest
-    const std::optional<int> w = menu_world(rt::room());
+    const std::optional<int> w = menu_room_world(rt::room());
     if (!w) return;
     {
         SaveFile save;

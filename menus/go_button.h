@@ -9,12 +9,7 @@
 // a run, which would overwrite one in progress.
 #pragma once
 
-#include <optional>
-
 #include "shell/Button.h"
-
-// The world (1..6) whose menu room `room_number` is, or nothing.
-std::optional<int> menu_world(int room_number);
 
 class go_button final : public Button {
 public:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "menus/go_button.h"
 #include "shell/question.h"
 #include "shell/rooms.h"
 #include "shell/sounds.h"
@@ -48,7 +47,7 @@ void next_previous::on_left_press() {
 void next_previous::on_left_release() {
     if (!pressed || rt::exists<question>()) return;
     button_look(*this, scaletween, blendtween, k_rest_scale, colour);
-    const std::optional<int> w = menu_world(rt::room());
+    const std::optional<int> w = menu_room_world(rt::room());
     if (!w) return;
     // The ring: world 6 leads on to world 1, world 1 back to world 6.
     const int to = previous() ? (*w + k_world_count - 2) % k_world_count + 1 : *w % k_world_count + 1;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "menus/go_button.h"
+#include "shell/rooms.h"
 #include "shell/localization.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
@@ -54,7 +54,7 @@ void world_button::on_create() {
 
 void world_button::on_draw() {
     draw_self();  // the block's card
-    const std::optional<int> w = menu_world(rt::room());
+    const std::optional<int> w = menu_room_world(rt::room());
     if (!w) return;
     rt::Draw& d = rt::draw();
     const rt::DrawState saved = d.state();

@@ -72,6 +72,11 @@ std::optional<int> world_menu_room(int w) {
     return 7 + w;
 }
 
+std::optional<int> menu_room_world(int room_number) {
+    if (!in(room_number, room::world1_menu, room::world1_menu + k_world_count - 1)) return std::nullopt;
+    return room_number - room::world1_menu + 1;
+}
+
 int world_first_level(int w) { return k_levels_per_world * w - 4; }
 
 std::optional<int> world_first_room(int w) {

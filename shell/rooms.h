@@ -63,6 +63,8 @@ int level_world(int n);
 int level_in_world(int n);
 // World w's menu room, 7 + w.
 std::optional<int> world_menu_room(int w);
+// The world (1..6) whose menu room `room_number` is, or nothing.
+std::optional<int> menu_room_world(int room_number);
 // The classic level that starts a run of world w: 5w - 4.
 int world_first_level(int w);
 // The room where a classic run of world w starts (GO!): 14 + 5w.

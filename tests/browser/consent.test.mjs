@@ -4,7 +4,7 @@
 // its accept button stores the consent and goes on to the first tutorial.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { canvasBox, state, toTitle, useBrowser, waitForState } from './harness.mjs';
+import { canvasBox, startFromTitle, state, useBrowser, waitForState } from './harness.mjs';
 
 const env = useBrowser();
 
@@ -46,11 +46,7 @@ const storedConsent = (page) => page.evaluate(() => {
 
 test('a fresh save meets the consent panel, opens the privacy policy and accepts into the first tutorial', async () => {
   await env.withGame({ query: '?test=1&manual=1&room=rm_boot' }, async ({ page, context }) => {
-    await toTitle(page);
-    await step(page, 30);
-    await page.keyboard.down('Enter');
-    await step(page, 1);
-    await page.keyboard.up('Enter');
+    await startFromTitle(page);
     await stepUntil(page, (s) => s.room === 'rom_init', 'the start-up room');
     await step(page, k_settle_steps);
     let s = await state(page);

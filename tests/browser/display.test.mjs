@@ -9,7 +9,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  canvasBox, first, k_accepted_save, near, screenshot, state, step, stepUntil, toTitle, useBrowser, waitForRoom, waitForState,
+  canvasBox, first, k_accepted_save, near, screenshot, startFromTitle, state, step, stepUntil, toTitle,
+  useBrowser, waitForRoom, waitForState,
 } from './harness.mjs';
 
 const env = useBrowser();
@@ -177,11 +178,7 @@ test('a phone held upright shows the orientation room, and turned back the level
                        query: '?test=1&manual=1&room=rm_boot', save: k_accepted_save }, async ({ page, context }) => {
     const cdp = await context.newCDPSession(page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    await toTitle(page);
-    await step(page, 30);
-    await touch('touchStart', [{ x: 400, y: 200, id: 1 }]);
-    await step(page, 2);
-    await touch('touchEnd', []);
+    await startFromTitle(page, touch);
     await stepUntil(page, (s) => s.room === 'hd_tutorial', 'the first tutorial');
     await step(page, 60);
 

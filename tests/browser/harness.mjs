@@ -154,6 +154,22 @@ export async function toTitle(page) {
   return stepUntil(page, (s) => s.room === 'rm_press' && first(s, 'StartText'), 'the title');
 }
 
+// From the boot room past the title: its start text shown and settled, then a press of Enter, or,
+// given `touch` (a CDP Input.dispatchTouchEvent sender), a tap on the screen.
+export async function startFromTitle(page, touch = null) {
+  await toTitle(page);
+  await step(page, 30);
+  if (touch) {
+    await touch('touchStart', [{ x: 400, y: 200, id: 1 }]);
+    await step(page, 2);
+    await touch('touchEnd', []);
+  } else {
+    await page.keyboard.down('Enter');
+    await step(page, 1);
+    await page.keyboard.up('Enter');
+  }
+}
+
 // A left click at a point of a 1200 x 720 room shown whole, one frame down and one up.
 export async function clickRoom(page, x, y) {
   const p = roomToPage(await canvasBox(page), x, y);

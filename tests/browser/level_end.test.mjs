@@ -10,7 +10,8 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  all, canvasBox, first, k_accepted_save, keyTimeline, state, step, stepUntil, tap, toTitle, useBrowser, waitForState,
+  all, canvasBox, first, k_accepted_save, keyTimeline, startFromTitle, state, step, stepUntil, tap,
+  useBrowser, waitForState,
 } from './harness.mjs';
 
 const fixtures = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures');
@@ -115,11 +116,7 @@ test('on a phone the touch controls appear and a finger moves the hero and jumps
                      async ({ page, context }) => {
     const cdp = await context.newCDPSession(page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    await toTitle(page);
-    await step(page, 30);
-    await touch('touchStart', [{ x: 400, y: 200, id: 1 }]);
-    await step(page, 2);
-    await touch('touchEnd', []);
+    await startFromTitle(page, touch);
     let s = await stepUntil(page, (st) => st.room === 'hd_tutorial', 'the first tutorial', 600);
     s = await stepUntil(page, (st) => first(st, 'ButtonRight1') && first(st, 'ButtonJump1'), 'the touch buttons', 10);
     await step(page, 5);  // their key regions come two steps after them

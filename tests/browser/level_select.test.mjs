@@ -8,7 +8,8 @@ import path from 'node:path';
 import fs from 'node:fs';
 import { test } from 'node:test';
 import {
-  all, canvasBox, decodePng, fakePads, k_accepted_save, near, roomToPage, state, step, stepUntil, tap, useBrowser, waitForState,
+  all, canvasBox, decodePng, fakePads, k_accepted_save, near, roomToPage, state, step, stepUntil, tap,
+  useBrowser, waitForState,
 } from './harness.mjs';
 
 const env = useBrowser();

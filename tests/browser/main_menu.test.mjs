@@ -10,7 +10,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  canvasBox, clickRoom, decodePng, first, k_accepted_save, near, roomToPage, state, step, stepUntil, toTitle, useBrowser, waitForState,
+  canvasBox, clickRoom, decodePng, first, k_accepted_save, near, roomToPage, startFromTitle, state, step,
+  stepUntil, useBrowser, waitForState,
 } from './harness.mjs';
 
 const env = useBrowser();
@@ -33,11 +34,7 @@ async function shoot(page, name) {
 
 test('a save past the tutorials reaches the menu, which shows logo, buttons and figure; Classic opens world 1', async () => {
   await env.withGame({ query: '?test=1&manual=1&room=rm_boot', save: k_done_save }, async ({ page }) => {
-    await toTitle(page);
-    await step(page, 30);
-    await page.keyboard.down('Enter');
-    await step(page, 1);
-    await page.keyboard.up('Enter');
+    await startFromTitle(page);
     await stepUntil(page, (s) => s.room === 'menu', 'the main menu');
     await step(page, k_settle_steps);
     const s = await state(page);

@@ -9,7 +9,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  all, canvasBox, clickRoom, dist, first, k_accepted_save, near, roomToPage, saved, screenshot, state, step, stepUntil, tap, toTitle, useBrowser, waitForState,
+  all, canvasBox, clickRoom, dist, first, k_accepted_save, near, roomToPage, saved, screenshot,
+  startFromTitle, state, step, stepUntil, tap, useBrowser, waitForState,
 } from './harness.mjs';
 
 const env = useBrowser();
@@ -26,9 +27,7 @@ async function keepScreenshot(page, name) {
 
 test('from the main menu the settings screen loads clean, toggles the sound and switches the language', async () => {
   await env.withGame({ query: '?test=1&manual=1&room=rm_boot', save: k_done_save }, async ({ page }) => {
-    await toTitle(page);
-    await step(page, 30);
-    await tap(page, 'Enter');
+    await startFromTitle(page);
     let s = await stepUntil(page, (st) => st.room === 'menu' && first(st, 'Classic'), 'the main menu', 600);
     await step(page, 10);
     await tap(page, 'ArrowLeft');  // from Classic to the settings button's cell

@@ -9,7 +9,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  canvasBox, clickRoom, first, k_accepted_save, near, roomToPage, saved, screenshot, state, step, stepUntil, tap, useBrowser, waitForState,
+  canvasBox, clickRoom, first, k_accepted_save, near, roomToPage, saved, screenshot, state, step, stepUntil,
+  tap, useBrowser, waitForState,
 } from './harness.mjs';
 
 const env = useBrowser();

@@ -115,6 +115,7 @@ TEST(LevelNumbering, EveryClassicLevelAgreesWithTheWorlds) {
 TEST(LevelNumbering, Worlds) {
     for (int w = 1; w <= 6; ++w) {
         EXPECT_EQ(world_menu_room(w), 7 + w);
+        EXPECT_EQ(menu_room_world(7 + w), w);
         EXPECT_EQ(world_first_room(w), 14 + 5 * w);
         EXPECT_EQ(world_first_room(w), classic_level_room(world_first_level(w)));
         EXPECT_EQ(world_score_key(w), "world " + std::to_string(w) + " score");
@@ -123,6 +124,8 @@ TEST(LevelNumbering, Worlds) {
         EXPECT_EQ(world_completed_key(w), "world " + std::to_string(w) + " completed");
     }
     EXPECT_FALSE(world_menu_room(7));
+    EXPECT_FALSE(menu_room_world(room::level_select));
+    EXPECT_FALSE(menu_room_world(room::hd_tutorial));
     EXPECT_EQ(tutorial_best_score_key(3), "tutorial 3 best score");
     EXPECT_EQ(level_best_score_key(30), "level 30 best score");
     EXPECT_EQ(old_level_key(25), "level 25");

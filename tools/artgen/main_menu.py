@@ -16,7 +16,7 @@ import palette as P
 import svg as S
 from svg import circle, ellipse, rect, poly, path, num
 from ui import mix
-from overlays import (BUTTON_LINE, button_body, disc_body, outlined, poly_shape, tube, disc_shape,
+from overlays import (icon_bag, BUTTON_LINE, button_body, disc_body, outlined, poly_shape, tube, disc_shape,
                       path_shape, stroke_shape, darker, lighter, highlight_arc)
 
 # --- main buttons ---------------------------------------------------------------------------
@@ -70,17 +70,6 @@ def icon_stars(x, y):
     return out
 
 
-def icon_bag(x, y):
-    y += 4
-    shapes = [stroke_shape("M%s %s C%s %s %s %s %s %s" % (num(x - 11), num(y - 12), num(x - 11), num(y - 34),
-                                                          num(x + 11), num(y - 34), num(x + 11), num(y - 12)),
-                           P.SHINE, 6),
-              poly_shape([(x - 22, y - 14), (x + 22, y - 14), (x + 25, y + 20), (x - 25, y + 20)], P.SHINE, 4)]
-    out = outlined(shapes, ICON_LINE)
-    out += poly(S.star_points(x, y + 4, 10, 4.6), P.YELLOW, S.INK, 2.5)
-    return out
-
-
 def classic_button():
     return main_button(P.YELLOW, P.RED, BADGE_RIGHT_X, icon_flag)
 
@@ -90,7 +79,8 @@ def levels_button():
 
 
 def shop_button():
-    return main_button(mix(P.PINK, P.SHINE, 0.45), mix(P.PURPLE, P.PINK, 0.25), BADGE_LEFT_X, icon_bag)
+    return main_button(mix(P.PINK, P.SHINE, 0.45), mix(P.PURPLE, P.PINK, 0.25), BADGE_LEFT_X,
+                       lambda x, y: icon_bag(x, y - 4))  # the end-screen bag, lifted onto the badge
 
 
 # --- logo -----------------------------------------------------------------------------------

@@ -299,8 +299,9 @@ def icon_play():
     return outlined([poly_shape([(x - 20, y - 26), (x + 24, y), (x - 20, y + 26)], P.SHINE, 6)], ICON_LINE)
 
 
-def icon_bag():
-    x, y = ICON_X, ICON_Y + 6
+def icon_bag(x=ICON_X, y=ICON_Y):
+    """A shopping bag with a star on it, centred a little below (x, y)."""
+    y += 6
     shapes = [stroke_shape("M%s %s C%s %s %s %s %s %s" % (num(x - 12), num(y - 12), num(x - 12), num(y - 36),
                                                           num(x + 12), num(y - 36), num(x + 12), num(y - 12)),
                            P.SHINE, 6),

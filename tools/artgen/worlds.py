@@ -116,12 +116,21 @@ def desert_cap():
     return out
 
 
+def coat_over_rim(inset, corner, over, down):
+    """The start of a coat laid over the header's top rim: from `down` below the rim at `inset`
+    from the left edge, up round a `corner` to `over` above it, across, and down the right side
+    the same way; the caller adds the hanging lower edge back to the left."""
+    top = HEAD_TOP
+    return "M%s %s Q%s %s %s %s H%s Q%s %s %s %s " % (num(inset), num(top + down), num(inset), num(top - over),
+                                                      num(corner), num(top - over), num(HEAD_W - corner),
+                                                      num(HEAD_W - inset), num(top - over), num(HEAD_W - inset),
+                                                      num(top + down))
+
+
 def snow_cap():
     """A snow cap with icicle drips over the top rim."""
     top = HEAD_TOP
-    d = "M%s %s Q%s %s %s %s H%s Q%s %s %s %s " % (num(6), num(top + 22), num(6), num(top - 6), num(36),
-                                                   num(top - 6), num(HEAD_W - 36), num(HEAD_W - 6), num(top - 6),
-                                                   num(HEAD_W - 6), num(top + 22))
+    d = coat_over_rim(6, 36, 6, 22)
     x = HEAD_W - 6.0
     drops = (14, 6, 20, 8, 12, 5, 18, 9, 7, 16, 6, 11, 19, 7, 10, 14, 6, 17, 8, 12)
     step = (HEAD_W - 12) / len(drops)
@@ -146,12 +155,9 @@ def leaf(cx, cy, ang, size, fill):
 def jungle_cap():
     """Leaf bunches in the top corners and vines along the top rim."""
     top = HEAD_TOP
-    out = path("M%s %s Q%s %s %s %s Q%s %s %s %s" % (num(30), num(top + 6), num(170), num(top + 28), num(310),
-                                                    num(top + 4), num(450), num(top + 28), num(HEAD_W - 30),
-                                                    num(top + 6)), None, S.INK, 7)
-    out += path("M%s %s Q%s %s %s %s Q%s %s %s %s" % (num(30), num(top + 6), num(170), num(top + 28), num(310),
-                                                     num(top + 4), num(450), num(top + 28), num(HEAD_W - 30),
-                                                     num(top + 6)), None, P.GREEN, 3.5)
+    vine = "M%s %s Q%s %s %s %s Q%s %s %s %s" % (num(30), num(top + 6), num(170), num(top + 28), num(310),
+                                                num(top + 4), num(450), num(top + 28), num(HEAD_W - 30), num(top + 6))
+    out = path(vine, None, S.INK, 7) + path(vine, None, P.GREEN, 3.5)
     for vx, vy in ((120, top + 17), (240, top + 9), (380, top + 9), (500, top + 17)):
         out += leaf(vx, vy, 60, 20, P.LIME)
     for cx, side in ((28, 1), (HEAD_W - 28, -1)):
@@ -174,9 +180,7 @@ def cave_cap():
 def volcano_cap():
     """Lava running over the top rim, with drips and a flame at each end."""
     top = HEAD_TOP
-    d = "M%s %s Q%s %s %s %s H%s Q%s %s %s %s " % (num(8), num(top + 20), num(8), num(top - 4), num(40),
-                                                   num(top - 4), num(HEAD_W - 40), num(HEAD_W - 8), num(top - 4),
-                                                   num(HEAD_W - 8), num(top + 20))
+    d = coat_over_rim(8, 40, 4, 20)
     drips = ((590, 10), (520, 22), (440, 8), (360, 18), (250, 9), (170, 24), (90, 12), (30, 6))
     x = HEAD_W - 8.0
     for dx, dl in drips:
