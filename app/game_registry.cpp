@@ -140,6 +140,7 @@
 #include "shell/overlay_kinds.h"
 #include "shell/ParentScroll.h"
 #include "shell/ParentScrollRight.h"
+#include "shell/Scroll.h"
 #include "shell/question.h"
 #include "shell/rooms.h"
 #include "shell/shop_kinds.h"
@@ -148,10 +149,26 @@
 #include "shell/start_up.h"
 #include "shell/transition.h"
 #include "shell/yes_button.h"
+#include "shop/Buy.h"
+#include "shop/Costume.h"
+#include "shop/Hat.h"
 #include "shop/PlayerShop.h"
+#include "shop/Powers.h"
+#include "shop/ReviveBuy.h"
 #include "shop/ShopBase.h"
 #include "shop/ShopButton.h"
 #include "shop/ShopChange.h"
+#include "shop/ShopExit.h"
+#include "shop/ShopMore.h"
+#include "shop/ShopPlayer.h"
+#include "shop/ShopUpgrade.h"
+#include "shop/SkillsStarCounter.h"
+#include "shop/StarsBuy.h"
+#include "shop/Upgrade.h"
+#include "shop/WoodTop.h"
+#include "shop/coinshop.h"
+#include "shop/reviveshop.h"
+#include "shop/star_counter.h"
 
 namespace {
 
@@ -393,9 +410,29 @@ void register_kinds(rt::Kinds& kinds) {
 
     // ---- Shop
     kinds.add<ShopBase>("ShopBase");
-    kinds.add<PlayerShop>("PlayerShop");
-    kinds.add<ShopButton>("ShopButton");
-    kinds.add<ShopChange>("ShopChange");
+    kinds.add<ShopButton>("ShopButton", {.sprite = "spr_shop_tabs", .depth = -20});
+    kinds.add<ShopChange>("ShopChange", {.sprite = "spr_shop_change", .depth = -30});
+    kinds.add<ShopExit>("ShopExit", {.sprite = "spr_back_button", .depth = -30});
+    kinds.add<Scroll>("Scroll");
+    kinds.add<ShopPlayer1>("ShopPlayer1", {.sprite = "spr_shop_player1", .depth = -30});
+    kinds.add<ShopPlayer2>("ShopPlayer2", {.sprite = "spr_shop_player2", .depth = -30});
+    kinds.add<ShopPlayer3>("ShopPlayer3", {.sprite = "spr_shop_player3", .depth = -30});
+    kinds.add<ShopPlayer4>("ShopPlayer4", {.sprite = "spr_shop_player4", .depth = -30});
+    kinds.add<PlayerShop>("PlayerShop", {.sprite = "sprBrixoIdle", .depth = -10});
+    kinds.add<Buy>("Buy", {.sprite = "spr_shop_buy"});
+    kinds.add<Hat>("Hat", {.sprite = "sprHatIdle"});
+    kinds.add<Costume>("Costume", {.sprite = "sprBrixoIdle"});
+    kinds.add<Powers>("Powers", {.sprite = "sprFireball"});
+    kinds.add<Upgrade>("Upgrade", {.sprite = "spr_shop_upgrade"});
+    kinds.add<ShopUpgrade>("ShopUpgrade");
+    kinds.add<coinshop>("coinshop", {.sprite = "spr_coin_counter", .depth = -30});
+    kinds.add<reviveshop>("reviveshop", {.sprite = "spr_revive_counter", .depth = -30});
+    kinds.add<star_counter>("star_counter", {.sprite = "sprShopStar", .depth = -30});
+    kinds.add<SkillsStarCounter>("SkillsStarCounter", {.sprite = "spr_star_counter", .depth = -30});
+    kinds.add<ShopMore>("ShopMore", {.sprite = "spr_shop_more", .depth = -30});
+    kinds.add<StarsBuy>("StarsBuy", {.sprite = "spr_exchange_card"});
+    kinds.add<ReviveBuy>("ReviveBuy", {.sprite = "spr_exchange_card"});
+    kinds.add<WoodTop>("WoodTop", {.sprite = "spr_wood_top", .depth = -20});
 }
 
 // Kinds that lower layers act on without seeing their classes.
@@ -413,6 +450,12 @@ void bind_kind_slots() {
     shop::shop_base.bind<ShopBase>();
     shop::shop_button.bind<ShopButton>();
     shop::shop_change.bind<ShopChange>();
+    // The level-failed panel's navigator reaches a revive card placed beside it by its offer.
+    level_failed::revive_buy_card = [](int offer) -> Button* {
+        ReviveBuy* found = nullptr;
+        rt::each<ReviveBuy>([&](ReviveBuy& card) { if (!found && card.offer == offer) found = &card; });
+        return found;
+    };
     core_kinds::level_controller.bind<control>();
     core_kinds::gamepad_bridge.bind<gamepad_bridge>();
     enemies::piranha.bind<piranha>();

@@ -20,8 +20,8 @@ public:
     int h = 2, v = 0;
 
     // The coins-for-revives card of an offer (0..2) standing in the room, or null.
-    // The cards belong to the shop, above this layer, and no level room holds
-    // one: while this is unset, column 3 never opens.
+    // The cards belong to the shop, above this layer, which binds this; no level
+    // room holds one, so in play column 3 never opens.
     static inline std::function<Button*(int offer)> revive_buy_card;
 
     void on_create() override;

@@ -1,5 +1,6 @@
-// ParentScroll: the family that the shop's list scroller moves with view 1's y,
-// so that the fixed parts of the shop screen keep their place. No behaviour.
+// ParentScroll: the family that the shop's list drag (Scroll) moves with view
+// 1's y: the catalogue rows and their icons, so they slide with the list. No
+// behaviour.
 #pragma once
 
 #include "runtime/runtime.h"

@@ -1,6 +1,16 @@
-// ShopChange: the shop's page toggle (frame 0 outfits, 1 powers and skills).
+// ShopChange: the shop's page toggle (frame 0 costumes, 1 skills). A release
+// flips the page, keeps the tab side, returns the list to rest and moves the
+// focus to the list's first row. On the first visit (tutorial stage 1) it
+// stands lit over a cover and is the one control that answers; using it moves
+// the tutorial to stage 2 and opens the skills notice.
 #pragma once
 
-#include "runtime/runtime.h"
+#include "shell/Button.h"
+#include "shell/shop_stage.h"
 
-class ShopChange final : public rt::Instance {};
+class ShopChange final : public Button, public ShopStage {
+public:
+    double shop = 0;    // the page, a copy of image_index the tab bar reads
+    double alpha = 0;   // the tutorial cover's opacity, 0..0.75
+    bool ac = false;    // the cover rises (stage 1) or clears
+};

@@ -30,12 +30,14 @@ import main_menu  # noqa: E402
 import worlds     # noqa: E402
 import level_map  # noqa: E402
 import settings   # noqa: E402
+import shop       # noqa: E402
 import sprites_doc  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 GROUPS = (("hero", hero), ("level", level), ("walkers", walkers), ("flyers", flyers), ("stationary", stationary),
           ("ui", ui), ("overlays", overlays), ("display", display), ("consent", consent), ("hints", hints),
-          ("main_menu", main_menu), ("worlds", worlds), ("level_map", level_map), ("settings", settings))
+          ("main_menu", main_menu), ("worlds", worlds), ("level_map", level_map), ("settings", settings),
+          ("shop", shop))
 
 
 def strip_svg(spr):

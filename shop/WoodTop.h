@@ -1,0 +1,11 @@
+// WoodTop: the heading band of a shop screen (room property "index"; 1 the
+// exchange's "Stars/Revives").
+#pragma once
+
+#include "runtime/runtime.h"
+
+class WoodTop final : public rt::Instance {
+public:
+    int index = 0;
+    static void fields(rt::Fields& f) { f.add("index", &WoodTop::index); }
+};

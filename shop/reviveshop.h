@@ -1,0 +1,6 @@
+// reviveshop: the revive stock ("revives", read with its own default 10).
+#pragma once
+
+#include "runtime/runtime.h"
+
+class reviveshop final : public rt::Instance {};

@@ -1,0 +1,6 @@
+// star_counter: the star balance ("stars") beside a full star.
+#pragma once
+
+#include "runtime/runtime.h"
+
+class star_counter final : public rt::Instance {};
