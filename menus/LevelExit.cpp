@@ -22,12 +22,8 @@ template <class T> void focus() {
 void LevelExit::on_create() {
     link_button::on_create();
     // Elsewhere the screen's own navigator picks the first focus.
-    set_focus_navigator(rt::room() == room::rm_settings);
-}
-
-void LevelExit::set_focus_navigator(bool on) {
-    m_navigator = on;
-    if (!on) return;
+    m_navigator = rt::room() == room::rm_settings;
+    if (!m_navigator) return;
     h = k_start_column;
     v = k_start_row;
     if (!keyboard_focus_mode()) return;

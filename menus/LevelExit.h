@@ -6,8 +6,6 @@
 // columns by two rows: the sound toggle and the back button above, the settings
 // button and the shop button below; the language buttons have no cell. The
 // focus starts on itself. While it navigates, a dialog box stills it entirely.
-// Room property: "focus_navigator" (true: navigate in another room too, where
-// no other navigator runs, so that the keyboard reaches the back button).
 #pragma once
 
 #include "menus/link_button.h"
@@ -16,13 +14,10 @@ class LevelExit final : public link_button {
 public:
     int h = 1;  // focused column, 0..1
     int v = 0;  // focused row, 0..1
-    static void fields(rt::Fields& f) { f.add("focus_navigator", &LevelExit::set_focus_navigator); }
 
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
-
-    void set_focus_navigator(bool on);
 
 protected:
     void act() override;

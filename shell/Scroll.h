@@ -15,4 +15,12 @@ public:
     bool scrolldir = false;   // the glide moves the view's top down (larger y)
     bool usemomentum = true;  // gliding on; nothing turns it off
     double maxy = -780;       // the least offset the view's top may take
+
+    void on_create() override;
+    void on_step() override;
+
+private:
+    void update_bound();
+    void drag(double raw_y);
+    void glide();
 };

@@ -30,6 +30,13 @@ double SaveFile::read(std::string_view key, double fallback) {
     return m_store.read_real(section(), std::string(key), fallback);
 }
 
+bool SaveFile::has(std::string_view key) {
+    // Two different fallbacks can only both come back for a key that is not there.
+    static const std::string a("\x01"), b("\x02");
+    const std::string k(key);
+    return m_store.read_string(section(), k, a) != a || m_store.read_string(section(), k, b) != b;
+}
+
 void SaveFile::write(std::string_view key, double value) {
     m_store.write_real(section(), std::string(key), value);
 }
@@ -60,8 +67,16 @@ int checked_index(double value, int fallback, int lo, int hi) {
 
 int read_language(SaveFile& save) { return save.read_index(save_key::language, 0, 0, k_language_count - 1); }
 int read_player(SaveFile& save) { return save.read_index(save_key::player, 1, 1, k_hero_count); }
-int read_hat(SaveFile& save) { return save.read_index(save_key::hat, 0, 0, k_hat_count - 1); }
-int read_suit(SaveFile& save) { return save.read_index(save_key::suit, 0, 0, k_suit_count - 1); }
+namespace {
+// A missing look is the plain one (0); a stored one outside the table is no look at all.
+int read_look(SaveFile& save, std::string_view key, int count) {
+    if (!save.has(key)) return 0;
+    return save.read_index(key, k_no_look, 0, count - 1);
+}
+}  // namespace
+
+int read_hat(SaveFile& save) { return read_look(save, save_key::hat, k_hat_count); }
+int read_suit(SaveFile& save) { return read_look(save, save_key::suit, k_suit_count); }
 int read_bullet(SaveFile& save) { return save.read_index(save_key::bullet, 0, 0, k_power_count - 1); }
 int read_upgrade(SaveFile& save, std::string_view key) { return save.read_index(key, 0, 0, k_upgrade_max); }
 

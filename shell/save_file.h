@@ -21,6 +21,8 @@ public:
 
     // The stored number, or `fallback` when the key is missing or not a number.
     double read(std::string_view key, double fallback);
+    // True when the key is stored, whatever it holds.
+    bool has(std::string_view key);
     // The key holds `value` from now on (stored at the close).
     void write(std::string_view key, double value);
     // Counter change within this one access: writes and returns read + `delta`.
@@ -41,8 +43,11 @@ int checked_index(double value, int fallback, int lo, int hi);
 // Readers of the keys that index the game's tables, each with its default.
 int read_language(SaveFile& save);   // "language": 0..3, default 0
 int read_player(SaveFile& save);     // "player": hero 1..4, default 1
-int read_hat(SaveFile& save);        // "hat": 0..5, default 0
-int read_suit(SaveFile& save);       // "suit": 0..4, default 0
+// What read_hat and read_suit give for a stored value outside the table: no hat or
+// suit at all, so the figure shows empty layers there (never hero 1's own hair).
+inline constexpr int k_no_look = -1;
+int read_hat(SaveFile& save);        // "hat": 0..5, default 0; stored outside the table k_no_look
+int read_suit(SaveFile& save);       // "suit": 0..4, default 0; stored outside the table k_no_look
 int read_bullet(SaveFile& save);     // "bullet": power 0..6, default 0
 int read_upgrade(SaveFile& save, std::string_view key);  // "jump/run/fire upgrade": 0..6, default 0
 

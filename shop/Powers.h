@@ -1,5 +1,7 @@
 // Powers: the icon of one row of the powers list, room property "bullet" (0..6), beside the
-// row's Buy button. It is drawn only on its own list and slides with it.
+// row's Buy button: the look the hero's shot takes for that power (row 2 the tennis
+// ball, row 4 the kunai). It is drawn only on its own list and slides with it; a
+// press only clicks.
 #pragma once
 
 #include "shell/ParentScroll.h"
@@ -11,4 +13,9 @@ public:
     double y0 = 0;   // rest y
     bool vis = false;  // drawn in the last frame
     static void fields(rt::Fields& f) { f.add("bullet", &Powers::bullet); }
+
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_left_press() override;
+    void on_draw() override;
 };

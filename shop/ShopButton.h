@@ -6,4 +6,9 @@
 #include "runtime/runtime.h"
 #include "shell/shop_stage.h"
 
-class ShopButton final : public rt::Instance, public ShopStage {};
+class ShopButton final : public rt::Instance, public ShopStage {
+public:
+    void on_create() override;
+    void on_left_press() override;
+    void on_draw_end() override;
+};

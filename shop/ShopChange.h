@@ -13,4 +13,17 @@ public:
     double shop = 0;    // the page, a copy of image_index the tab bar reads
     double alpha = 0;   // the tutorial cover's opacity, 0..0.75
     bool ac = false;    // the cover rises (stage 1) or clears
+
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_step() override;
+    void on_left_press() override;
+    void on_left_release() override;
+    void on_draw() override;
+    void on_draw_end() override;
+
+private:
+    void tutorial_step();
+    // Stage 1 with no dialog over it: the toggle is drawn lit, over the cover.
+    bool spotlit() const;
 };

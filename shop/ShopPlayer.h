@@ -1,7 +1,7 @@
 // ShopPlayer1..ShopPlayer4: the shop's hero portraits. A press chooses that
 // hero for the preview (free); the chosen one is drawn white, the others dark
 // grey. The shop controller creates them at (0, 0): each portrait's sprite
-// brings its place on the screen.
+// brings its place on the screen. Its focus grid calls on_left_press on Enter.
 #pragma once
 
 #include "runtime/runtime.h"
@@ -14,6 +14,11 @@ public:
     bool pressed = false;      // set by the grid while focused
 
     int hero() const { return m_hero; }
+
+    void on_create() override;
+    void on_step() override;
+    void on_left_press() override;
+    void on_draw() override;
 
 protected:
     explicit shop_portrait(int hero) : m_hero(hero) {}

@@ -1,5 +1,7 @@
 // ShopUpgrade: the label and three-star level display of one skill row (room
 // property "text", the text id of the label, looked up in the current language).
+// Each star stands for two levels: half at an odd level, full at the even one.
+// Shown only on the skills list; it takes no input.
 #pragma once
 
 #include <string>
@@ -13,4 +15,7 @@ public:
     double scale = 1;    // the label's size: 0.8 once it is longer than 4 characters
     void set_text_id(int id);
     static void fields(rt::Fields& f) { f.add("text", &ShopUpgrade::set_text_id); }
+
+    void on_step() override;
+    void on_draw() override;
 };

@@ -3,4 +3,8 @@
 
 #include "runtime/runtime.h"
 
-class reviveshop final : public rt::Instance {};
+class reviveshop final : public rt::Instance {
+public:
+    void on_create() override;
+    void on_draw() override;
+};

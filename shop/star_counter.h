@@ -3,4 +3,8 @@
 
 #include "runtime/runtime.h"
 
-class star_counter final : public rt::Instance {};
+class star_counter final : public rt::Instance {
+public:
+    void on_create() override;
+    void on_draw() override;
+};

@@ -10,7 +10,7 @@ namespace {
 
 TEST(MenuRooms, EachLoadsCleanlyWithTheMenuMusic) {
     for (const char* room : {"menu", "rm_settings", "level_select", "world1_menu", "world2_menu", "world3_menu",
-                             "world4_menu", "world5_menu", "world6_menu"}) {
+                             "world4_menu", "world5_menu", "world6_menu", "rm_shop", "rm_iap"}) {
         SCOPED_TRACE(room);
         GameRig rig;
         rig.set_save_text("[save1]\n6=1\nshop tutorial=3\n");

@@ -257,25 +257,6 @@ TEST(BackButton, AClickLeadsToTheMenuFromAnyScreen) {
     EXPECT_EQ(rig.room(), "menu");
 }
 
-TEST(StandInShop, KeyboardAndPadLeadBackToTheMenu) {
-    for (bool pad : {false, true}) {
-        SCOPED_TRACE(pad ? "pad B" : "Enter");
-        SettingsRig rig(true, "rm_shop");
-        for (const std::string& m : rt::log_messages()) ADD_FAILURE() << m;
-        EXPECT_EQ(rig.focused(), std::vector<std::string>{"LevelExit"});
-        if (pad) {
-            rig.backend.pad_connect(0);
-            rig.frames(1);
-            rig.backend.set_pad_button(0, rt::pad_button::face2, true);
-            rig.frames(1);
-        } else {
-            rig.tap(key::enter);
-        }
-        rig.frames(k_transition_steps);
-        EXPECT_EQ(rig.room(), "menu");
-    }
-}
-
 TEST(Credits, SixLinesEightyPixelsApartEachBrokenOnceUnderTheHeading) {
     SettingsRig rig;
     const credits& panel = rig.the<credits>();

@@ -99,11 +99,27 @@ TEST_F(SaveFileTest, TableIndexReadersCheckTheirRange) {
     SaveFile save(store);
     EXPECT_EQ(read_language(save), 0);
     EXPECT_EQ(read_player(save), 1);
-    EXPECT_EQ(read_hat(save), 0);
+    EXPECT_EQ(read_hat(save), k_no_look);
     EXPECT_EQ(read_suit(save), 4);
     EXPECT_EQ(read_bullet(save), 0);
     EXPECT_EQ(read_upgrade(save, save_key::jump_upgrade), 6);
     EXPECT_EQ(read_upgrade(save, save_key::run_upgrade), 0);
+}
+
+// A stored hat or suit outside the table is no look at all (empty layers), not
+// the plain look that a missing key gives.
+TEST_F(SaveFileTest, BadHatOrSuitIsNoLookAndAMissingOneThePlainLook) {
+    struct Case { const char* save; int expected; };
+    const Case cases[] = {{"", 0}, {"hat=0\nsuit=0\n", 0}, {"hat=3\nsuit=3\n", 3}, {"hat=6\nsuit=5\n", k_no_look},
+                          {"hat=-1\nsuit=-1\n", k_no_look}, {"hat=2.5\nsuit=2.5\n", k_no_look},
+                          {"hat=abc\nsuit=abc\n", k_no_look}, {"hat=\nsuit=\n", k_no_look}};
+    for (const Case& c : cases) {
+        store_text(std::string("[save1]\nmoney=1\n") + c.save);
+        rt::IniStore fresh{backend};
+        SaveFile save(fresh);
+        EXPECT_EQ(read_hat(save), c.expected) << c.save;
+        EXPECT_EQ(read_suit(save), c.expected) << c.save;
+    }
 }
 
 TEST_F(SaveFileTest, CorruptFileReadsAsDefaults) {

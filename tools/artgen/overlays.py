@@ -267,6 +267,16 @@ def gold_star():
     return out
 
 
+def half_star():
+    """The slot with the star's left half filled, split by a thin ink line (a skill level between two)."""
+    c, cy = STAR_SIZE / 2, STAR_CY
+    out = star_slot()
+    out += '<svg width="%s" height="%s" viewBox="0 0 %s %s" overflow="hidden">%s</svg>' % (
+        num(c), num(STAR_SIZE), num(c), num(STAR_SIZE), gold_star())
+    out += line([(c, cy - STAR_R + 3), (c, cy + STAR_RI - 2)], S.INK, 2.5)
+    return out
+
+
 def ripple():
     return circle(32, 32, 27.5, None, P.SHINE, 3)
 
@@ -554,8 +564,9 @@ def sprites():
         spr("spr_level_failed", PANEL_W, PANEL_H, [failed_panel()], PANEL_ORIGIN,
             role="level failed panel, the complete panel's layout in cool greys, face badge at (356, 47)",
             user="level_failed"),
-        spr("sprShopStar", STAR_SIZE, STAR_SIZE, [star_slot()], c, role="empty star slot (drawn at 1.2)",
-            user="level_complete, level_failed"),
+        spr("sprShopStar", STAR_SIZE, STAR_SIZE, [star_slot(), half_star(), gold_star()], c,
+            role="star: 0 empty slot (the end panels, drawn at 1.2), 1 half, 2 full (skill levels, prices, counters)",
+            user="level_complete, level_failed, ShopUpgrade, Upgrade, StarsBuy, star_counter"),
         spr("spr_menu_star", STAR_SIZE, STAR_SIZE, [gold_star(), star_slot()], c,
             role="frame 0 earned star, over the slot; frame 1 empty star", user="level_complete, world_button"),
         spr("spr_ripple", 64, 64, [ripple()], c, role="light ring, scaled up to 20 while fading",
