@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 tools/deps.sh browser
 jobs=$(nproc)
 
-# Generated art must match its generator.
+# Generated art, and the shop rooms drawn with it, must match their generator.
 python3 tools/artgen/artgen.py --check
+python3 tools/artgen/shop.py --rooms --check
 
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/native -j"$jobs"

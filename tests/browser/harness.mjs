@@ -3,6 +3,7 @@
 // page's state query, and a PNG reader for looking at the canvas' pixels.
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
@@ -278,6 +279,18 @@ export function decodePng(buffer) {
 // Screenshot of the whole page as decoded pixels (device pixels).
 export async function screenshot(page) {
   return decodePng(await page.screenshot({ type: 'png' }));
+}
+
+// Where the tests keep the screenshots worth a look: BRIXO_SCREENSHOTS, or the system's temp folder.
+export const shots = process.env.BRIXO_SCREENSHOTS || os.tmpdir();
+
+// Screenshot stored under `name` in `shots` and decoded; `at(x, y)` reads the colour at a point of a
+// 1200 x 720 room shown whole.
+export async function shoot(page, name) {
+  const file = path.join(shots, name);
+  const png = decodePng(await page.screenshot({ type: 'png', path: file }));
+  const box = await canvasBox(page);
+  return { file, at: (x, y) => { const p = roomToPage(box, x, y); return png.pixel(p.x, p.y); } };
 }
 
 export function near(actual, expected, tolerance = 6) {

@@ -6,12 +6,9 @@
 // running (a console note, no history step). Screenshots of the menu and of
 // the darkened menu go to BRIXO_SCREENSHOTS (default: the system's temp folder).
 import assert from 'node:assert/strict';
-import os from 'node:os';
-import path from 'node:path';
 import { test } from 'node:test';
 import {
-  canvasBox, clickRoom, decodePng, first, k_accepted_save, near, roomToPage, startFromTitle, state, step,
-  stepUntil, useBrowser, waitForState,
+  clickRoom, first, k_accepted_save, near, shoot, startFromTitle, state, step, stepUntil, useBrowser, waitForState,
 } from './harness.mjs';
 
 const env = useBrowser();
@@ -20,17 +17,8 @@ const k_done_save = k_accepted_save + '6=1\nshop tutorial=3\n';  // tutorials an
 const k_first_shop_visit = k_accepted_save + '6=1\n';            // tutorials done, shop never opened
 const k_settle_steps = 120;                                       // the logo's drop, with room to spare
 const k_sky = [0x62, 0xc4, 0xff];
-const shots = process.env.BRIXO_SCREENSHOTS || os.tmpdir();
 
 const kinds = (s) => new Set(s.instances.map((i) => i.kind));
-
-// Screenshot stored under `name` and decoded; `at(x, y)` reads the colour at a room point.
-async function shoot(page, name) {
-  const file = path.join(shots, name);
-  const png = decodePng(await page.screenshot({ type: 'png', path: file }));
-  const box = await canvasBox(page);
-  return { file, at: (x, y) => { const p = roomToPage(box, x, y); return png.pixel(p.x, p.y); } };
-}
 
 test('a save past the tutorials reaches the menu, which shows logo, buttons and figure; Classic opens world 1', async () => {
   await env.withGame({ query: '?test=1&manual=1&room=rm_boot', save: k_done_save }, async ({ page }) => {

@@ -9,7 +9,8 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  all, clickRoom, first, k_accepted_save, keyTimeline, saved, state, step, stepUntil, useBrowser, waitForState,
+  all, clickRoom, first, k_accepted_save, keyTimeline, saved, shoot, state, step, stepUntil, useBrowser,
+  waitForState,
 } from './harness.mjs';
 
 const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures/hd_level_run.txt');
@@ -21,13 +22,17 @@ const k_classic_hat = 250;
 const env = useBrowser();
 const kinds = (s) => new Set(s.instances.map((i) => i.kind));
 
-// Clicks the dialog's button of `kind` once the box has come to rest, then lets it slide out.
-async function answer(page, kind) {
-  let s = await stepUntil(page, (st) => first(st, kind), 'the dialog\'s ' + kind, 120);
+// Clicks the dialog's button of `kind` once the box has come to rest.
+async function press(page, kind) {
+  await stepUntil(page, (st) => first(st, kind), 'the dialog\'s ' + kind, 120);
   await step(page, 60);
-  s = await state(page);
-  const button = first(s, kind);
+  const button = first(await state(page), kind);
   await clickRoom(page, button.x, button.y);
+}
+
+// The same, then lets the box slide out.
+async function answer(page, kind) {
+  await press(page, kind);
   return stepUntil(page, (st) => !first(st, 'question'), 'the dialog gone', 200);
 }
 
@@ -64,8 +69,9 @@ async function jumpRise(page) {
 }
 
 test('coins from a level buy a hat on the first shop visit, led by the tutorial, and the hero wears it', async () => {
-  // Ten coins short of the classic hat; the level pays more than that.
-  let save = k_tutorials_done + 'money=' + (k_classic_hat - 10) + '\n';
+  // A player fresh from the tutorials (their tiles are not needed here: without them no shop notice
+  // stops the level), ten coins short of the classic hat; the level pays more than that.
+  let save = k_accepted_save + 'money=' + (k_classic_hat - 10) + '\n';
   const level_page = { query: '?test=1&manual=1&room=hd_level', save, viewport: { width: 1920, height: 1080 } };
   await env.withGame(level_page, async ({ page }) => {
     const end = await playFirstLevel(page);
@@ -110,8 +116,23 @@ test('coins from a level buy a hat on the first shop visit, led by the tutorial,
     s = await state(page);
     assert.equal(first(s, 'ShopChange').frame, 0);
     assert.equal(all(s, 'Buy').find((b) => b.pos === 1).frame, 0, 'the classic hat is for sale');
+    // The red cap tried on shows on the preview's head; bought, it stays there.
+    const preview = first(s, 'PlayerShop');
+    const capPixels = async (name) => {
+      const shot = await shoot(page, name);
+      let red = 0;
+      for (let y = preview.y - 260; y <= preview.y - 140; y += 4)
+        for (let x = preview.x - 100; x <= preview.x + 100; x += 4) {
+          const [r, g, b] = shot.at(x, y);
+          if (r > 180 && g < 110 && b < 110) red++;
+        }
+      return red;
+    };
+    const bare = await capPixels('shop_preview_bare.png');
     const hat1 = all(s, 'Hat').find((h) => h.hat === 1);
-    await clickRoom(page, hat1.x + 60, hat1.y + 60);                   // tried on
+    await clickRoom(page, hat1.x + 60, hat1.y + 60);
+    const tried = await capPixels('shop_preview_tried.png');
+    assert.ok(bare < 5 && tried > 100, 'the preview wears the cap tried on: ' + bare + ' -> ' + tried);
     await clickRoom(page, buy1.x, buy1.y);
     s = await answer(page, 'yes_button');
     assert.equal(saved(s, 'money'), coins - k_classic_hat, 'the price is paid');
@@ -119,6 +140,8 @@ test('coins from a level buy a hat on the first shop visit, led by the tutorial,
     assert.equal(saved(s, 'hat'), 1, 'and the hat is worn');
     await step(page, 2);
     assert.equal(all(await state(page), 'Buy').find((b) => b.pos === 1).frame, 2, 'the row says Equipped');
+    const worn = await capPixels('shop_preview_worn.png');
+    assert.ok(worn > 100, 'the bought cap is worn: ' + worn);
 
     const exit = first(s, 'ShopExit');
     await clickRoom(page, exit.x, exit.y);
@@ -165,7 +188,7 @@ test('the coins video pays its 250 coins once', async () => {
       await step(page, 5);
       const more = first(s, 'ShopMore');
       await clickRoom(page, more.x, more.y);
-      s = await answer(page, 'yes_button');
+      await press(page, 'yes_button');
       s = await stepUntil(page, (st) => saved(st, 'money') !== 5, 'the reward', 300);
       assert.equal(saved(s, 'money'), 255);
       s = await answer(page, 'accept');   // the thank-you notice

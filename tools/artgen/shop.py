@@ -866,27 +866,27 @@ def object_layer(lid, name, objects, visible):
             "visible": visible, "x": 0, "y": 0, "objects": objects}
 
 
-def room_map(name, background, layers_spec):
-    """layers_spec, bottom to top: ("tiles", name, Tiles, cells, visible, depth) or
+def room_map(name, background, layer_plan):
+    """layer_plan, bottom to top: ("tiles", name, Tiles, cells, visible, depth) or
     ("objects", name, objects, visible)."""
     sets, firstgid = [], {}
     gid = 1
-    for spec in layers_spec:
-        if spec[0] == "tiles" and spec[2].name not in firstgid:
-            firstgid[spec[2].name] = gid
-            n = len(spec[2].frames)
-            sets.append({"firstgid": gid, "name": spec[2].name, "tilecount": n, "columns": n, "tilewidth": CELL,
+    for plan in layer_plan:
+        if plan[0] == "tiles" and plan[2].name not in firstgid:
+            firstgid[plan[2].name] = gid
+            n = len(plan[2].frames)
+            sets.append({"firstgid": gid, "name": plan[2].name, "tilecount": n, "columns": n, "tilewidth": CELL,
                          "tileheight": CELL, "margin": 0, "spacing": 0,
-                         "image": "../sprites/shop/%s.svg" % spec[2].name, "imagewidth": n * CELL,
+                         "image": "../sprites/shop/%s.svg" % plan[2].name, "imagewidth": n * CELL,
                          "imageheight": CELL})
             gid += n
     layers, next_id = [], 1
-    for i, spec in enumerate(layers_spec):
-        if spec[0] == "tiles":
-            _, lname, tiles, cells, visible, depth = spec
+    for i, plan in enumerate(layer_plan):
+        if plan[0] == "tiles":
+            _, lname, tiles, cells, visible, depth = plan
             layers.append(tile_layer(i + 1, lname, cells, firstgid[tiles.name], visible, depth))
         else:
-            _, lname, objects, visible = spec
+            _, lname, objects, visible = plan
             for o in objects:
                 o["id"] = next_id
                 next_id += 1
@@ -908,14 +908,14 @@ def rooms():
     c = cuts()
     order = SHOP_LAYERS_HIDDEN
     shop = {name: (t, cells) for name, t, cells in c["rm_shop"]}
-    spec = [("tiles", n, shop[n][0], shop[n][1], False, None) for n in order]
-    spec += [("objects", "Instances_1", [], False), ("objects", "Assets_1", [], False),
+    plan = [("tiles", n, shop[n][0], shop[n][1], False, None) for n in order]
+    plan += [("objects", "Instances_1", [], False), ("objects", "Assets_1", [], False),
              ("tiles", "Frame", shop["Frame"][0], shop["Frame"][1], True, None),
              ("objects", "Instances", shop_instances(), True),
              ("tiles", "FrameCover", shop["FrameCover"][0], shop["FrameCover"][1], True, -15)]
     iap = [("tiles", n, t, cells, True, None) for n, t, cells in c["rm_iap"]]
     iap.append(("objects", "Instances", iap_instances(), True))
-    return {"assets/rooms/rm_shop.tmj": room_map("rm_shop", "#ff62c4ff", spec),
+    return {"assets/rooms/rm_shop.tmj": room_map("rm_shop", "#ff62c4ff", plan),
             "assets/rooms/rm_iap.tmj": room_map("rm_iap", "#ff7a6f60", iap)}
 
 
