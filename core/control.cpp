@@ -46,7 +46,8 @@ bool hudless_room(int number) {
 // A HUD label followed by its number as a whole number.
 std::string counter_text(int label, double value) { return localized_text(label) + rt::number_text(std::round(value)); }
 
-// The six backdrops of the shop room, each a set of layers.
+}  // namespace
+
 const std::array<std::vector<std::string_view>, 6> k_shop_backdrops{{
     {"Tiles_1", "Tiles_2", "Tiles_3", "Backgrounds_3"},
     {"Tiles_5", "Backgrounds_4"},
@@ -55,6 +56,8 @@ const std::array<std::vector<std::string_view>, 6> k_shop_backdrops{{
     {"Tiles_9", "Backgrounds_2", "Tiles_10", "Instances_1"},
     {"Assets_1", "Tiles_12", "Backgrounds_6"},
 }};
+
+namespace {
 
 // Text with its dark shadow 2 px right and down.
 void shadowed_text(rt::Draw& d, double x, double y, const std::string& s, double alpha) {

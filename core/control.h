@@ -6,9 +6,15 @@
 // Where one stands in a menu room it draws no HUD; in rm_shop it picks a backdrop.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/runtime.h"
+
+// The six backdrops of the shop room, each a set of its layers, hidden in the room file.
+extern const std::array<std::vector<std::string_view>, 6> k_shop_backdrops;
 
 class control final : public rt::Instance {
 public:

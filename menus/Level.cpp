@@ -144,13 +144,8 @@ void Level::on_user(int n) {
     if (open()) {
         start_level();
     } else {
-        question* offer = rt::create<question>(x, y);
-        offer->purchase = true;
-        offer->title = std::string(k_unlock_title);
-        offer->text = std::string(k_unlock_line1);
-        offer->text2 = std::string(k_unlock_line2);
-        offer->text3 = std::string(k_unlock_line3);
-        offer->text4.clear();
+        question* offer = open_offer(std::string(k_unlock_title), std::string(k_unlock_line1),
+                                     std::string(k_unlock_line2), std::string(k_unlock_line3));
         offer->price = k_unlock_price;
         offer->level = true;
         offer->nivel = nivel;

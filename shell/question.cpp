@@ -60,6 +60,18 @@ question* open_notice(const std::string& title, const std::string& text, const s
     return q;
 }
 
+question* open_offer(const std::string& title, const std::string& text, const std::string& text2,
+                     const std::string& text3, const std::string& bubble) {
+    question* q = rt::create<question>(0, 0);
+    q->purchase = true;
+    q->title = title;
+    q->text = text;
+    q->text2 = text2;
+    q->text3 = text3;
+    q->text4 = bubble;
+    return q;
+}
+
 void question::on_create() {
     title = localized_text(23);
     text = localized_text(24);
@@ -171,13 +183,7 @@ void question::on_destroy() {
     shop::shop_base.activate();
 
     if (create_question) {
-        question* q = rt::create<question>(0, 0);
-        q->title = localized_text(28);
-        q->text = localized_text(29);
-        q->text2 = localized_text(32);
-        q->text3 = localized_text(33);
-        q->text4.clear();
-        q->purchase = true;
+        question* q = open_offer(localized_text(28), localized_text(29), localized_text(32), localized_text(33));
         q->rewarded = true;
         q->playersprite = true;
         play_sound("sfx_death", k_follow_up_priority);

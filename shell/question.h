@@ -80,3 +80,7 @@ private:
 // A notice (one Accept) titled `title` with three lines, no speech bubble.
 question* open_notice(const std::string& title, const std::string& text, const std::string& text2,
                       const std::string& text3);
+// A box with Yes and No (Yes runs the confirmation of the kind the creator sets) titled
+// `title` with three lines and the speech bubble `bubble` ("" none).
+question* open_offer(const std::string& title, const std::string& text, const std::string& text2,
+                     const std::string& text3, const std::string& bubble = "");

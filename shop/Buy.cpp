@@ -158,17 +158,13 @@ void Buy::activate() {
 }
 
 void Buy::ask_to_buy(ShopList list) const {
-    question* q = rt::create<question>(x, y);
-    q->purchase = true;
-    q->title = localized_text(k_confirm_title);
-    q->text = localized_text(k_confirm_line);
-    q->text2 = localized_text(list == ShopList::hats ? k_hat_line : list == ShopList::suits ? k_suit_line
-                                                                                             : k_power_line);
-    q->text3 = rt::number_text(price) + localized_text(k_coins_after);
     int bubble = k_bubble;
     if (list == ShopList::hats && pos == k_santa_hat_row) bubble = k_santa_hat_bubble;
     if (list == ShopList::suits && pos == k_santa_suit_row) bubble = k_santa_suit_bubble;
-    q->text4 = localized_text(bubble);
+    question* q = open_offer(
+        localized_text(k_confirm_title), localized_text(k_confirm_line),
+        localized_text(list == ShopList::hats ? k_hat_line : list == ShopList::suits ? k_suit_line : k_power_line),
+        rt::number_text(price) + localized_text(k_coins_after), localized_text(bubble));
     q->hat = list == ShopList::hats;
     q->suit = list == ShopList::suits;
     q->power_ = list == ShopList::powers;
@@ -183,14 +179,9 @@ void Buy::ask_to_buy(ShopList list) const {
 }
 
 void Buy::refuse() const {
-    question* q = rt::create<question>(x, y);
-    q->purchase = true;
-    q->title = localized_text(k_short_title);
-    q->text = localized_text(k_short_line);
-    q->text2 = localized_text(k_short_line2);
-    q->text3 = localized_text(k_short_line3);
-    q->text4.clear();
-    q->playersprite = true;
+    open_offer(localized_text(k_short_title), localized_text(k_short_line), localized_text(k_short_line2),
+               localized_text(k_short_line3))
+        ->playersprite = true;
 }
 
 void Buy::on_draw() {

@@ -61,14 +61,9 @@ void ReviveBuy::on_left_release() {
             open_exchange_notice(o);
         }
     } else if (!trade_at_once(o, save_key::revives, held)) {
-        question* q = rt::create<question>(0, 0);
-        q->purchase = true;
-        q->title = std::string(k_video_title);
-        q->text = std::string(k_video_line);
-        q->text2 = std::string(k_video_line2);
-        q->text3 = std::string(k_video_line3);
-        q->text4.clear();
-        q->rewarded = true;
+        open_offer(std::string(k_video_title), std::string(k_video_line), std::string(k_video_line2),
+                   std::string(k_video_line3))
+            ->rewarded = true;
     }
 }
 

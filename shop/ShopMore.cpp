@@ -22,12 +22,6 @@ void ShopMore::on_left_press() {
 void ShopMore::on_left_release() {
     if (still() || !pressed) return;
     Button::on_left_release();
-    question* q = rt::create<question>(x, y);
-    q->purchase = true;
-    q->title = localized_text(k_title);
-    q->text = localized_text(k_line);
-    q->text2 = localized_text(k_line2);
-    q->text3 = localized_text(k_line3);
-    q->text4.clear();
-    q->rewarded = true;
+    open_offer(localized_text(k_title), localized_text(k_line), localized_text(k_line2), localized_text(k_line3))
+        ->rewarded = true;
 }

@@ -43,13 +43,8 @@ ExchangeBalances read_exchange_balances(std::string_view balance_key) {
 }
 
 question* open_exchange_confirmation(const ExchangeOffer& offer, int pos) {
-    question* q = rt::create<question>(0, 0);
-    q->purchase = true;
-    q->title = std::string(k_confirm_title);
-    q->text = std::string(k_confirm_line);
-    q->text2 = std::string(offer.line2);
-    q->text3 = std::string(offer.line3);
-    q->text4.clear();
+    question* q = open_offer(std::string(k_confirm_title), std::string(k_confirm_line), std::string(offer.line2),
+                             std::string(offer.line3));
     q->price = offer.price;
     q->pos = pos;
     return q;

@@ -67,13 +67,11 @@ void Upgrade::buy(int skill) const {
     if (rt::ge(stars, price) && !rt::eq(price, 0)) {
         const SkillOffer& offer = k_offers[static_cast<size_t>(skill)];
         const HeroLayers outfit = hero_layers(1, offer.hat, offer.suit);
-        question* q = rt::create<question>(x, y);
-        q->purchase = true;
-        q->title = localized_text(k_confirm_title);
-        q->text = localized_text(k_confirm_line);
-        q->text2 = localized_text(offer.line);
-        q->text3 = localized_text(k_price_before) + rt::number_text(price) + localized_text(k_price_after);
-        q->text4 = localized_text(offer.bubble);
+        question* q = open_offer(localized_text(k_confirm_title), localized_text(k_confirm_line),
+                                 localized_text(offer.line),
+                                 localized_text(k_price_before) + rt::number_text(price) +
+                                     localized_text(k_price_after),
+                                 localized_text(offer.bubble));
         q->skill = true;
         q->price = price;
         q->pos = skill;
@@ -83,14 +81,9 @@ void Upgrade::buy(int skill) const {
         q->spritecostume = outfit.costumejump;
     } else if (rt::gt(price, stars)) {
         // Titled with text 102: the dialog box closes it at once with the refusal sound.
-        question* q = rt::create<question>(x, y);
-        q->purchase = true;
-        q->title = localized_text(k_short_title);
-        q->text = localized_text(k_short_line);
-        q->text2 = localized_text(k_short_line2);
-        q->text3 = localized_text(k_short_line3);
-        q->text4.clear();
-        q->playersprite = true;
+        open_offer(localized_text(k_short_title), localized_text(k_short_line), localized_text(k_short_line2),
+                   localized_text(k_short_line3))
+            ->playersprite = true;
     }
 }
 

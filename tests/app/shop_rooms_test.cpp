@@ -39,16 +39,6 @@
 
 namespace {
 
-// The layer sets of which the level controller shows one at the shop's start.
-const std::array<std::vector<std::string>, 6> k_backdrops{{
-    {"Tiles_1", "Tiles_2", "Tiles_3", "Backgrounds_3"},
-    {"Tiles_5", "Backgrounds_4"},
-    {"Tiles_4", "Tiles_6", "Tiles_7", "Backgrounds_5"},
-    {"Tiles_8", "Backgrounds_1"},
-    {"Tiles_9", "Backgrounds_2", "Tiles_10", "Instances_1"},
-    {"Assets_1", "Tiles_12", "Backgrounds_6"},
-}};
-
 struct ShopRoomRig : GameRig {
     explicit ShopRoomRig(const char* room, uint64_t seed = 1) {
         set_save_text("[save1]\n6=1\nshop tutorial=3\n");
@@ -117,13 +107,13 @@ TEST(ShopRoomFiles, TheShopShowsExactlyOneBackdropAfterItsFirstStep) {
         SCOPED_TRACE(seed);
         ShopRoomRig rig("rm_shop", seed);
         std::vector<size_t> whole;
-        for (size_t set = 0; set < k_backdrops.size(); ++set) {
+        for (size_t set = 0; set < k_shop_backdrops.size(); ++set) {
             int visible = 0;
-            for (const std::string& layer : k_backdrops[set]) {
+            for (std::string_view layer : k_shop_backdrops[set]) {
                 EXPECT_TRUE(rt::layer_exists(layer)) << layer;
                 visible += rt::layer_visible(layer) ? 1 : 0;
             }
-            EXPECT_TRUE(visible == 0 || visible == static_cast<int>(k_backdrops[set].size())) << "set " << set;
+            EXPECT_TRUE(visible == 0 || visible == static_cast<int>(k_shop_backdrops[set].size())) << "set " << set;
             if (visible > 0) whole.push_back(set);
         }
         ASSERT_EQ(whole.size(), 1u);

@@ -19,6 +19,7 @@
 #include "shop/WoodTop.h"
 #include "shop/reviveshop.h"
 #include "tests/menus/menu_rig.h"
+#include "tests/shop/shop_map.h"
 
 namespace {
 
@@ -28,44 +29,23 @@ constexpr uint32_t k_grey = 4210752;
 constexpr int k_slide_in = 120;
 constexpr int k_slide_out = 120;
 
-// One placed instance of a fixture room, with an optional whole-number property.
-struct Obj { std::string kind; double x, y; std::string prop = ""; int value = 0; };
-
-std::string room_map(const std::string& name, const std::vector<Obj>& objects) {
-    std::string list;
-    int id = 1;
-    for (const Obj& o : objects) {
-        if (!list.empty()) list += ",";
-        list += "{\"id\":" + std::to_string(id++) + ",\"type\":\"" + o.kind + "\",\"x\":" + rt::number_text(o.x) +
-                ",\"y\":" + rt::number_text(o.y) + ",\"width\":0,\"height\":0";
-        if (!o.prop.empty())
-            list += ",\"properties\":[{\"name\":\"" + o.prop + "\",\"type\":\"int\",\"value\":" +
-                    std::to_string(o.value) + "}]";
-        list += "}";
-    }
-    return "{\"type\":\"map\",\"orientation\":\"orthogonal\",\"width\":150,\"height\":90,\"tilewidth\":8,"
-           "\"tileheight\":8,\"properties\":[{\"name\":\"name\",\"type\":\"string\",\"value\":\"" +
-           name + "\"}],\"layers\":[{\"id\":1,\"name\":\"Instances\",\"type\":\"objectgroup\",\"objects\":[" + list +
-           "]}],\"tilesets\":[]}";
-}
-
 constexpr double k_column_x[] = {200, 600, 1000};
 constexpr double k_stars_y = 250, k_revives_y = 560;
 
 // The exchange screen as its layout has it: the band, the six cards and the counters.
 std::string exchange_room() {
-    std::vector<Obj> objects{{"WoodTop", -628, 0, "index", 1}, {"reviveshop", 60, 680}};
+    std::vector<shop_test::Piece> objects{{"WoodTop", -628, 0, "index", 1}, {"reviveshop", 60, 680}};
     for (int o = 0; o < 3; ++o) objects.push_back({"StarsBuy", k_column_x[o], k_stars_y, "offer", o});
     for (int o = 0; o < 3; ++o) objects.push_back({"ReviveBuy", k_column_x[o], k_revives_y, "offer", o});
-    return room_map("rm_iap", objects);
+    return shop_test::room_map("rm_iap", objects);
 }
 
 // Another room holding the star cards and one revive card (a revive card there places itself).
 std::string other_room(int revive_offer) {
-    std::vector<Obj> objects;
+    std::vector<shop_test::Piece> objects;
     for (int o = 0; o < 3; ++o) objects.push_back({"StarsBuy", k_column_x[o], k_stars_y, "offer", o});
     objects.push_back({"ReviveBuy", 0, 0, "offer", revive_offer});
-    return room_map(k_other_room_name, objects);
+    return shop_test::room_map(k_other_room_name, objects);
 }
 
 struct ExchangeRig : MenuRig {

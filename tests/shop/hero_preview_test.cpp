@@ -25,44 +25,18 @@
 #include "shop/shop_list.h"
 #include "tests/core/hero_rig.h"
 #include "tests/menus/menu_rig.h"
+#include "tests/shop/shop_map.h"
 
 namespace {
 
 constexpr uint32_t k_dark_grey = 4210752;
-
-// A stand-in shop room: the page toggle, the tab bar, the preview, the four
-// portraits and every list row at the shop's placed positions.
-std::string shop_map() {
-    struct Piece { std::string kind; double x, y; std::string field; int value; };
-    std::vector<Piece> pieces{{"ShopChange", 150, 650, "", 0}, {"ShopButton", 0, 35, "", 0},
-                              {"PlayerShop", 200, 250, "", 0}};
-    for (int h = 1; h <= 4; ++h) pieces.push_back({"ShopPlayer" + std::to_string(h), 0, 0, "", 0});
-    for (int r = 0; r < 7; ++r) pieces.push_back({"Buy", 1060, 230, "pos", r});
-    for (int r = 0; r < 6; ++r) pieces.push_back({"Hat", 650, 230, "hat", r});
-    for (int r = 0; r < 5; ++r) pieces.push_back({"Costume", 650, 230, "suit", r});
-    for (int r = 0; r < 7; ++r) pieces.push_back({"Powers", 650, 230, "bullet", r});
-    std::string objects;
-    int id = 1;
-    for (const Piece& p : pieces) {
-        if (!objects.empty()) objects += ",";
-        objects += "{\"id\":" + std::to_string(id++) + ",\"type\":\"" + p.kind + "\",\"x\":" + std::to_string(p.x) +
-                   ",\"y\":" + std::to_string(p.y);
-        if (!p.field.empty())
-            objects += ",\"properties\":[{\"name\":\"" + p.field + "\",\"type\":\"int\",\"value\":" +
-                       std::to_string(p.value) + "}]";
-        objects += "}";
-    }
-    return R"({"type":"map","orientation":"orthogonal","width":150,"height":90,"tilewidth":8,"tileheight":8,)"
-           R"("properties":[{"name":"name","type":"string","value":"rm_shop"}],"tilesets":[],)"
-           R"("layers":[{"id":1,"name":"Instances","type":"objectgroup","objects":[)" + objects + "]}]}";
-}
 
 struct ShopRig : MenuRig {
     explicit ShopRig(const std::string& save = "") {
         global::mobile = false;
         global::gamepad = false;
         if (!save.empty()) set_save_text("[save1]\n" + save);
-        EXPECT_TRUE(enter("rm_shop", shop_map()));
+        EXPECT_TRUE(enter("rm_shop", shop_test::shop_rows_map()));
         show(0, 0);  // the rows take their places in this first step
     }
     // The page (0 costumes, 1 skills) and tab (0 left, 1 right) on show from the next step.

@@ -165,7 +165,7 @@ TEST(ShopGrid, MovingIntoAListSidewaysSwitchesTheTabWithATickAndResetsTheList) {
         rig.taps(c.before);
         rig.drag(k_drag_x, 500, {-100});
         rig.frames(15);  // the glide dies out
-        if (!c.before.empty()) ASSERT_LT(rig.offset(), 0) << "with a portrait focused the drag stays";
+        if (!c.before.empty()) { ASSERT_LT(rig.offset(), 0) << "with a portrait focused the drag stays"; }
         rig.backend.clear_sound_calls();
         rig.tap(c.last);
         EXPECT_EQ(rig.plays("sfx_doublejump"), c.ticks);
@@ -483,7 +483,7 @@ TEST(ShopExitButton, AClickSavesTheHeroAndFaceButton2LeavesWithoutSaving) {
             rig.click(rig.the<ShopExit>());
         }
         EXPECT_EQ(!rig.transitions().empty(), c.leaves);
-        if (c.leaves) EXPECT_EQ(rig.transitions().front(), room::menu);
+        if (c.leaves) { EXPECT_EQ(rig.transitions().front(), room::menu); }
         EXPECT_EQ(rig.saved(save_key::player), c.player);
     }
 }
@@ -504,12 +504,14 @@ TEST(ShopDeveloperKey, KResetsTheCatalogueAndFillsThePurseOnlyInDeveloperMode) {
             for (ShopList list : {ShopList::hats, ShopList::suits, ShopList::powers}) {
                 const auto keys = list_owned_keys(list);
                 EXPECT_EQ(rig.saved(keys[0]), 1) << keys[0] << ": row 0 is left alone";
-                for (size_t row = 1; row < keys.size(); ++row)
-                    if (dev) EXPECT_EQ(rig.saved(keys[row], -1), 0) << keys[row];
+                for (size_t row = 1; row < keys.size(); ++row) {
+                    if (dev) { EXPECT_EQ(rig.saved(keys[row], -1), 0) << keys[row]; }
+                }
             }
-            if (!dev) EXPECT_EQ(rig.saved("classic hat"), 1);
-            for (int s = 0; s < k_skill_count; ++s)
-                if (dev) EXPECT_EQ(rig.saved(skill_key(s)), 0);
+            if (!dev) { EXPECT_EQ(rig.saved("classic hat"), 1); }
+            for (int s = 0; s < k_skill_count; ++s) {
+                if (dev) { EXPECT_EQ(rig.saved(skill_key(s)), 0); }
+            }
             EXPECT_EQ(rig.saved(save_key::jump_upgrade), dev ? 0 : 6);
             EXPECT_EQ(rig.saved(save_key::hat), 4) << "the worn hat stays worn";
             EXPECT_EQ(rig.saved(save_key::suit), 2);

@@ -19,6 +19,7 @@
 #include "shop/ShopUpgrade.h"
 #include "shop/Upgrade.h"
 #include "tests/menus/menu_rig.h"
+#include "tests/shop/shop_map.h"
 
 namespace {
 
@@ -26,38 +27,17 @@ constexpr uint32_t k_grey = 4210752;
 constexpr int k_slide_in = 120;   // steps a dialog takes to settle, with room to spare
 constexpr int k_slide_out = 120;  // and to leave
 
-// One placed instance of a fixture room, with an optional whole-number property.
-struct Obj { std::string kind; double x, y; std::string prop = ""; int value = 0; };
-
-std::string room_map(const std::string& name, const std::vector<Obj>& objects) {
-    std::string list;
-    int id = 1;
-    for (const Obj& o : objects) {
-        if (!list.empty()) list += ",";
-        list += "{\"id\":" + std::to_string(id++) + ",\"type\":\"" + o.kind + "\",\"x\":" + rt::number_text(o.x) +
-                ",\"y\":" + rt::number_text(o.y) + ",\"width\":0,\"height\":0";
-        if (!o.prop.empty())
-            list += ",\"properties\":[{\"name\":\"" + o.prop + "\",\"type\":\"int\",\"value\":" +
-                    std::to_string(o.value) + "}]";
-        list += "}";
-    }
-    return "{\"type\":\"map\",\"orientation\":\"orthogonal\",\"width\":150,\"height\":90,\"tilewidth\":8,"
-           "\"tileheight\":8,\"properties\":[{\"name\":\"name\",\"type\":\"string\",\"value\":\"" +
-           name + "\"}],\"layers\":[{\"id\":1,\"name\":\"Instances\",\"type\":\"objectgroup\",\"objects\":[" + list +
-           "]}],\"tilesets\":[]}";
-}
-
 constexpr double k_row_y[] = {230, 370, 510};
 constexpr double k_button_x = 1050, k_label_x = 680;
 
 // The skills page of the shop: the tab bar, the page toggle and the three rows.
 std::string skills_room() {
-    std::vector<Obj> objects{{"ShopButton", 0, 35}, {"ShopChange", 70, 660}};
+    std::vector<shop_test::Piece> objects{{"ShopButton", 0, 35}, {"ShopChange", 70, 660}};
     for (int s = 0; s < 3; ++s) {
         objects.push_back({"Upgrade", k_button_x, k_row_y[s], "text", 136 + s});
         objects.push_back({"ShopUpgrade", k_label_x, k_row_y[s], "text", 136 + s});
     }
-    return room_map("rm_shop", objects);
+    return shop_test::room_map("rm_shop", objects);
 }
 
 struct SkillsRig : MenuRig {
