@@ -245,6 +245,12 @@ double IniStore::read_real(const std::string& section, const std::string& key, d
     return v && v->is_number ? v->number : fallback;
 }
 
+bool IniStore::key_exists(const std::string& section, const std::string& key) {
+    if (m_current == nullptr) return false;
+    Section* s = m_current->find(section);
+    return s && s->find(key);
+}
+
 std::string IniStore::read_string(const std::string& section, const std::string& key,
                                   const std::string& fallback) {
     if (m_current == nullptr) return fallback;

@@ -33,6 +33,8 @@ public:
 
     // The stored number, or `fallback` when the file, section or key is missing or not a number.
     double read_real(const std::string& section, const std::string& key, double fallback);
+    // True when the key is in the section, whatever it holds.
+    bool key_exists(const std::string& section, const std::string& key);
     // The stored text, or `fallback` when the file, section or key is missing.
     std::string read_string(const std::string& section, const std::string& key, const std::string& fallback);
     // Set the key in the current document; it reads back exactly and is stored at the next close.

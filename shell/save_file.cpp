@@ -30,12 +30,7 @@ double SaveFile::read(std::string_view key, double fallback) {
     return m_store.read_real(section(), std::string(key), fallback);
 }
 
-bool SaveFile::has(std::string_view key) {
-    // Two different fallbacks can only both come back for a key that is not there.
-    static const std::string a("\x01"), b("\x02");
-    const std::string k(key);
-    return m_store.read_string(section(), k, a) != a || m_store.read_string(section(), k, b) != b;
-}
+bool SaveFile::has(std::string_view key) { return m_store.key_exists(section(), std::string(key)); }
 
 void SaveFile::write(std::string_view key, double value) {
     m_store.write_real(section(), std::string(key), value);

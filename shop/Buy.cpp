@@ -14,7 +14,6 @@
 #include "shop/shop_list.h"
 
 namespace {
-constexpr double k_row_height = 200;
 constexpr double k_price_size = 0.7;
 constexpr int k_click_priority = 2;
 
@@ -88,7 +87,7 @@ void Buy::on_create() {
 
 void Buy::on_alarm(int n) {
     if (n != 0) return;
-    y += k_row_height * pos;
+    y += k_list_row_height * pos;
     y0 = y;
 }
 

@@ -12,7 +12,6 @@
 namespace {
 constexpr double k_move_x = 10, k_move_y = 60;  // from the placed position
 constexpr double k_scale = 1.5;
-constexpr double k_row_height = 200;
 constexpr int k_click_priority = 1;
 
 // The suit's idle body with its arm drawn over it; row 0 is the chosen hero's own.
@@ -45,7 +44,7 @@ void Costume::on_create() {
 void Costume::on_alarm(int n) {
     if (n != 0) return;
     if (is_row(suit)) sprite_index = rt::sprite(icon(suit, shop_hero()).body);
-    y += k_row_height * suit;
+    y += k_list_row_height * suit;
     y0 = y;
 }
 

@@ -12,7 +12,6 @@
 namespace {
 constexpr double k_move_x = 10, k_move_y = 20;  // from the placed position
 constexpr double k_scale = 1.5;
-constexpr double k_row_height = 200;
 constexpr int k_click_priority = 1;
 
 // Row 0 shows the chosen hero's head with his hair over it (hero 2 has none).
@@ -42,7 +41,7 @@ void Hat::on_create() {
 void Hat::on_alarm(int n) {
     if (n != 0) return;
     if (is_row(hat)) sprite_index = rt::sprite(icon(hat, shop_hero()));
-    y += k_row_height * hat;
+    y += k_list_row_height * hat;
     y0 = y;
 }
 

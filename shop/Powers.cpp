@@ -11,7 +11,6 @@ namespace {
 constexpr double k_scale = 2;
 constexpr double k_image_speed = 0.125;
 constexpr double k_drop = 30;  // below the placed position, before the row's own move
-constexpr double k_row_height = 200;
 constexpr int k_click_priority = 1;
 
 // The shot's looks by "bullet" 0..6.
@@ -33,7 +32,7 @@ void Powers::on_alarm(int n) {
     if (n != 0) return;
     y += k_drop;
     if (is_row(bullet)) sprite_index = rt::sprite(k_icons[static_cast<size_t>(bullet)]);
-    y += k_row_height * bullet;
+    y += k_list_row_height * bullet;
     y0 = y;
 }
 

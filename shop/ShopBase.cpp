@@ -37,8 +37,6 @@ constexpr int k_last_portrait_h = 3;
 constexpr int k_exit_h = 0, k_toggle_h = 1, k_toggle_echo_h = 2;  // (2, 1) is the toggle too
 constexpr int k_left_list_h = 4, k_right_list_h = 5;
 constexpr int k_left_list_cells = 6, k_right_list_cells = 7;
-// A focused row keeps one row above it on the screen: rows 0 and 1 show the list at rest.
-constexpr double k_row_height = 200;
 
 // The exchange's grid.
 constexpr int k_exchange_start_h = 0, k_exchange_start_v = 0;  // an empty cell
@@ -169,8 +167,9 @@ void row_pass(bool activate) {
                 play_sound("sfx_click", k_sound_priority);
                 if (!row.alive()) return;
             }
+            // A focused row keeps one row above it on the screen: rows 0 and 1 show the list at rest.
             if (!dragging)
-                if (const Buy* buy = row.as<Buy>()) scroll_list_to(std::max(0.0, (buy->pos - 1) * k_row_height));
+                if (const Buy* buy = row.as<Buy>()) scroll_list_to(std::max(0.0, (buy->pos - 1) * k_list_row_height));
         }
         row.old_selected = row.selected;
         if (!row.old_selected) rt::perform(row, rt::Event::mouse_leave);

@@ -7,6 +7,9 @@
 
 #include "shop/catalogue.h"
 
+// The rows of a list stand this far apart.
+inline constexpr double k_list_row_height = 200;
+
 int shop_page();
 int shop_tab();
 ShopList shop_list();

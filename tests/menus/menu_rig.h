@@ -9,7 +9,9 @@
 
 #include "shell/Button.h"
 #include "shell/ctrl_tween.h"
+#include "shell/question.h"
 #include "shell/transition.h"
+#include "shell/yes_button.h"
 #include "runtime/log.h"
 #include "tests/support/game_rig.h"
 
@@ -56,4 +58,14 @@ struct MenuRig : GameRig {
         return out;
     }
     double saved(std::string_view key, double fallback = -1) { return save().read(key, fallback); }
+    int dialogs() const { return rt::count<question>(); }
+    // The dialog's Yes once the box has slid in, then the frames it takes to slide out and go.
+    void answer_yes(int slide_frames = 120) {
+        frames(slide_frames);
+        yes_button* yes = rt::first<yes_button>();
+        ASSERT_NE(yes, nullptr);
+        click(*yes);
+        frames(slide_frames);
+        ASSERT_EQ(dialogs(), 0);
+    }
 };

@@ -71,15 +71,6 @@ struct ExchangeRig : MenuRig {
         EXPECT_NE(found, nullptr) << "offer " << offer;
         return *found;
     }
-    int dialogs() { return rt::count<question>(); }
-    void answer_yes() {
-        frames(k_slide_in);
-        yes_button* yes = rt::first<yes_button>();
-        ASSERT_NE(yes, nullptr);
-        click(*yes);
-        frames(k_slide_out);
-        ASSERT_EQ(dialogs(), 0);
-    }
     std::vector<const rt::DrawCommand*> texts_at(double x, double y) {
         std::vector<const rt::DrawCommand*> out;
         for (const rt::DrawCommand& c : backend.last_frame())

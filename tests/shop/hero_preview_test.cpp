@@ -25,30 +25,14 @@
 #include "shop/shop_list.h"
 #include "tests/core/hero_rig.h"
 #include "tests/menus/menu_rig.h"
-#include "tests/shop/shop_map.h"
+#include "tests/shop/shop_rows_rig.h"
 
 namespace {
 
 constexpr uint32_t k_dark_grey = 4210752;
 
-struct ShopRig : MenuRig {
-    explicit ShopRig(const std::string& save = "") {
-        global::mobile = false;
-        global::gamepad = false;
-        if (!save.empty()) set_save_text("[save1]\n" + save);
-        EXPECT_TRUE(enter("rm_shop", shop_test::shop_rows_map()));
-        show(0, 0);  // the rows take their places in this first step
-    }
-    // The page (0 costumes, 1 skills) and tab (0 left, 1 right) on show from the next step.
-    void show(int page, int tab) {
-        ShopChange& change = the<ShopChange>();
-        change.image_speed = 0;
-        change.image_index = change.shop = page;
-        ShopButton& bar = the<ShopButton>();
-        bar.image_speed = 0;
-        bar.image_index = tab;
-        frames(1);
-    }
+struct ShopRig : shop_test::ShopRowsRig {
+    using ShopRowsRig::ShopRowsRig;
     PlayerShop& preview() { return the<PlayerShop>(); }
     template <class T> T& icon(int row) {
         T* found = nullptr;

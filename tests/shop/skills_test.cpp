@@ -113,15 +113,6 @@ struct SkillsRig : MenuRig {
                 return true;
         return false;
     }
-    int dialogs() { return rt::count<question>(); }
-    void answer_yes() {
-        frames(k_slide_in);
-        yes_button* yes = rt::first<yes_button>();
-        ASSERT_NE(yes, nullptr);
-        click(*yes);
-        frames(k_slide_out);
-        ASSERT_EQ(dialogs(), 0);
-    }
 };
 
 TEST(EconomySkillRows, AFreshSaveShowsEmptyStarsAndPriceOneAndZeroStarsOnlyRefuse) {
