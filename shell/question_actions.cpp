@@ -91,11 +91,9 @@ void question::confirm() {
     if (suit) buy_outfit(save_key::suits, owned_suits, save_key::suit);
     if (power_) buy_outfit(save_key::powers, owned_powers, save_key::bullet);
     if (skill && pay(stars_now, price)) {
-        static constexpr std::string_view k_skill_keys[] = {save_key::jump_upgrade, save_key::run_upgrade,
-                                                            save_key::fire_upgrade};
         SaveFile save;
-        const int which = item_index(pos, 3);
-        if (which >= 0) save.write(k_skill_keys[which], upgrade + 1);
+        const int which = item_index(pos, static_cast<int>(save_key::upgrades.size()));
+        if (which >= 0) save.write(save_key::upgrades[static_cast<size_t>(which)], upgrade + 1);
         save.write(save_key::stars, stars_now - price);
         happy_moment(k_purchase_moment);
     }

@@ -46,6 +46,7 @@ inline constexpr std::string_view player = "player";            // chosen hero 1
 inline constexpr std::string_view jump_upgrade = "jump upgrade";  // skill levels 0..6
 inline constexpr std::string_view run_upgrade = "run upgrade";
 inline constexpr std::string_view fire_upgrade = "fire upgrade";
+inline constexpr std::array<std::string_view, 3> upgrades{jump_upgrade, run_upgrade, fire_upgrade};  // by skill
 inline constexpr std::string_view shop_tutorial = "shop tutorial";  // 0..3, stage of the first shop visit
 
 // Settings and consent.

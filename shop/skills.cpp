@@ -13,8 +13,7 @@ std::optional<int> skill_of_label(const std::string& label) {
 }
 
 std::string_view skill_key(int skill) {
-    static constexpr std::array<std::string_view, k_skill_count> keys{
-        save_key::jump_upgrade, save_key::run_upgrade, save_key::fire_upgrade};
+    static_assert(save_key::upgrades.size() == k_skill_count);
     RT_CHECK(skill >= 0 && skill < k_skill_count, "no such skill");
-    return keys[static_cast<size_t>(skill)];
+    return save_key::upgrades[static_cast<size_t>(skill)];
 }
