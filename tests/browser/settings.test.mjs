@@ -76,12 +76,13 @@ test('the settings screen opened on its own logs nothing, and the keyboard reach
     const s = await state(page);
     assert.deepEqual(s.log, []);
     assert.equal(all(s, 'LanguageButton').length, 4);
-    // The keyboard: Down to the shop button, Enter: the shop's stand-in, and its back button home.
+    // The keyboard: Down to the shop button, Enter: the shop, whose focus starts on its first row;
+    // Left to the last portrait, Down to the page toggle, Left to the exit, Enter: home.
     await tap(page, 'ArrowDown');
     await tap(page, 'Enter');
     await stepUntil(page, (st) => st.room === 'rm_shop', 'the shop', 120);
     await step(page, 3);
-    await tap(page, 'Enter');
+    for (const key of ['ArrowLeft', 'ArrowDown', 'ArrowLeft', 'Enter']) await tap(page, key);
     await stepUntil(page, (st) => st.room === 'menu', 'the main menu from the shop', 120);
   });
 });
