@@ -4,7 +4,7 @@
 #include "shell/question.h"
 #include "shell/rooms.h"
 #include "shell/save_keys.h"
-#include "shop/StarsBuy.h"
+#include "shop/exchange_card.h"
 
 namespace {
 constexpr ExchangeOffer k_offers[3] = {
