@@ -31,21 +31,10 @@ bool is_row(int row) { return row >= 0 && row < k_suit_count; }
 const SuitIcon& icon(int row, int hero) { return row == 0 ? k_heroes[static_cast<size_t>(hero - 1)] : k_suits[row]; }
 }  // namespace
 
-void Costume::on_create() {
-    x += k_move_x;
-    y += k_move_y;
-    image_xscale = image_yscale = k_scale;
-    image_speed = 0;
-    vis = false;
-    read_shop_stage();
-    alarm[0] = 1;
-}
+void Costume::on_create() { start(k_move_x, k_move_y, k_scale, 0); }
 
 void Costume::on_alarm(int n) {
-    if (n != 0) return;
-    if (is_row(suit)) sprite_index = rt::sprite(icon(suit, shop_hero()).body);
-    y += k_list_row_height * suit;
-    y0 = y;
+    if (n == 0) take_row(suit, is_row(suit) ? rt::sprite(icon(suit, shop_hero()).body) : -1);
 }
 
 void Costume::on_left_press() {

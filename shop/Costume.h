@@ -4,14 +4,11 @@
 // no suit, shows and tries on the chosen hero's own body and arm.
 #pragma once
 
-#include "shell/ParentScroll.h"
-#include "shell/shop_stage.h"
+#include "shop/list_icon.h"
 
-class Costume final : public ParentScroll, public ShopStage {
+class Costume final : public list_icon {
 public:
     int suit = 0;      // the row
-    double y0 = 0;   // rest y
-    bool vis = false;  // drawn in the last frame
     static void fields(rt::Fields& f) { f.add("suit", &Costume::suit); }
 
     void on_create() override;

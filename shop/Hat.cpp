@@ -28,21 +28,10 @@ std::string_view icon(int row, int hero) { return row == 0 ? k_heads[static_cast
 std::string_view layer_over(int row, int hero) { return row == 0 ? k_hair[static_cast<size_t>(hero - 1)] : ""; }
 }  // namespace
 
-void Hat::on_create() {
-    x += k_move_x;
-    y += k_move_y;
-    image_xscale = image_yscale = k_scale;
-    image_speed = 0;
-    vis = false;
-    read_shop_stage();
-    alarm[0] = 1;
-}
+void Hat::on_create() { start(k_move_x, k_move_y, k_scale, 0); }
 
 void Hat::on_alarm(int n) {
-    if (n != 0) return;
-    if (is_row(hat)) sprite_index = rt::sprite(icon(hat, shop_hero()));
-    y += k_list_row_height * hat;
-    y0 = y;
+    if (n == 0) take_row(hat, is_row(hat) ? rt::sprite(icon(hat, shop_hero())) : -1);
 }
 
 void Hat::on_left_press() {

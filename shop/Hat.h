@@ -4,14 +4,11 @@
 // the hero's own hair, shows and tries on the chosen hero's head.
 #pragma once
 
-#include "shell/ParentScroll.h"
-#include "shell/shop_stage.h"
+#include "shop/list_icon.h"
 
-class Hat final : public ParentScroll, public ShopStage {
+class Hat final : public list_icon {
 public:
     int hat = 0;      // the row
-    double y0 = 0;   // rest y
-    bool vis = false;  // drawn in the last frame
     static void fields(rt::Fields& f) { f.add("hat", &Hat::hat); }
 
     void on_create() override;

@@ -20,20 +20,12 @@ constexpr std::array<std::string_view, 7> k_icons{"sprFireball", "sprFootball", 
 bool is_row(int row) { return row >= 0 && row < static_cast<int>(k_icons.size()); }
 }  // namespace
 
-void Powers::on_create() {
-    image_xscale = image_yscale = k_scale;
-    image_speed = k_image_speed;
-    vis = false;
-    read_shop_stage();
-    alarm[0] = 1;
-}
+void Powers::on_create() { start(0, 0, k_scale, k_image_speed); }
 
 void Powers::on_alarm(int n) {
     if (n != 0) return;
     y += k_drop;
-    if (is_row(bullet)) sprite_index = rt::sprite(k_icons[static_cast<size_t>(bullet)]);
-    y += k_list_row_height * bullet;
-    y0 = y;
+    take_row(bullet, is_row(bullet) ? rt::sprite(k_icons[static_cast<size_t>(bullet)]) : -1);
 }
 
 void Powers::on_left_press() {

@@ -4,14 +4,11 @@
 // press only clicks.
 #pragma once
 
-#include "shell/ParentScroll.h"
-#include "shell/shop_stage.h"
+#include "shop/list_icon.h"
 
-class Powers final : public ParentScroll, public ShopStage {
+class Powers final : public list_icon {
 public:
     int bullet = 0;      // the row
-    double y0 = 0;   // rest y
-    bool vis = false;  // drawn in the last frame
     static void fields(rt::Fields& f) { f.add("bullet", &Powers::bullet); }
 
     void on_create() override;

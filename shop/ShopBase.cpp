@@ -139,8 +139,17 @@ void focus_skill(int skill) {
     rt::each<Upgrade>([skill](Upgrade& u) { if (skill_of_label(u.text) == skill) u.selected = true; });
 }
 
-constexpr std::array<void (*)(), k_hero_count> k_focus_portrait{
-    &focus_all<ShopPlayer1>, &focus_all<ShopPlayer2>, &focus_all<ShopPlayer3>, &focus_all<ShopPlayer4>};
+// Every portrait, heroes 1 to 4 in turn.
+template <class Fn> void each_portrait(Fn&& fn) {
+    rt::each<ShopPlayer1>(fn);
+    rt::each<ShopPlayer2>(fn);
+    rt::each<ShopPlayer3>(fn);
+    rt::each<ShopPlayer4>(fn);
+}
+
+void focus_portrait(int hero) {
+    each_portrait([hero](shop_portrait& p) { if (p.hero() == hero) p.selected = true; });
+}
 
 // The tab change of a sideways move into a list: the tick even when the tab stays.
 void switch_tab(int tab) {
@@ -177,8 +186,8 @@ void row_pass(bool activate) {
 }
 
 // A portrait's press chooses its hero and plays its own click.
-template <class P> void portrait_pass(bool activate) {
-    rt::each<P>([activate](P& p) {
+void portrait_pass(bool activate) {
+    each_portrait([activate](shop_portrait& p) {
         if (p.selected) {
             p.pressed = true;
             if (!p.old_selected) play_sound("sfx_doublejump", k_sound_priority);
@@ -193,10 +202,7 @@ template <class P> void portrait_pass(bool activate) {
 }
 
 void clear_portraits_and_rows() {
-    rt::each<ShopPlayer1>([](ShopPlayer1& p) { p.selected = false; });
-    rt::each<ShopPlayer2>([](ShopPlayer2& p) { p.selected = false; });
-    rt::each<ShopPlayer3>([](ShopPlayer3& p) { p.selected = false; });
-    rt::each<ShopPlayer4>([](ShopPlayer4& p) { p.selected = false; });
+    each_portrait([](shop_portrait& p) { p.selected = false; });
     rt::each<ButtonScroll>([](ButtonScroll& r) { r.selected = false; });
 }
 
@@ -248,10 +254,7 @@ void ShopBase::on_step() {
     // The passes use the focus built above, even when an activation moves it.
     run_focus_loop(k_shop_loop);
     row_pass(activate);
-    portrait_pass<ShopPlayer1>(activate);
-    portrait_pass<ShopPlayer2>(activate);
-    portrait_pass<ShopPlayer3>(activate);
-    portrait_pass<ShopPlayer4>(activate);
+    portrait_pass(activate);
 }
 
 void ShopBase::move_in_shop() {
@@ -295,7 +298,7 @@ void ShopBase::select_in_shop() {
     const Where cell = where(h, v);
     if (cell & any_portrait) {
         clear_button_focus();
-        k_focus_portrait[static_cast<size_t>(h)]();
+        focus_portrait(h + 1);
     } else if (cell == exit_button) {
         clear_button_focus();
         focus_all<ShopExit>();

@@ -1,10 +1,9 @@
 #include "shop/coinshop.h"
 
-#include "shell/localization.h"
 #include "shell/rooms.h"
 #include "shell/save_file.h"
 #include "shell/save_keys.h"
-#include "shell/two_tone_text.h"
+#include "shop/balance_number.h"
 #include "shop/shop_list.h"
 
 namespace {
@@ -15,7 +14,6 @@ constexpr double k_shift_left = 10;
 constexpr double k_centred_dx = 147, k_left_dx = 65, k_number_dy = 34;
 constexpr double k_shadow_dx = 2, k_shadow_dy = -2;  // the dark copy: right and higher
 constexpr size_t k_small_font_from = 4;              // characters
-constexpr uint32_t k_shadow = 4210752;
 }  // namespace
 
 void coinshop::on_create() {
@@ -41,14 +39,8 @@ void coinshop::draw_counter(bool left_aligned) const {
         SaveFile save;
         money = save.read(save_key::money, 0);
     }
-    const std::string number = rt::number_text(money);
     const double s = image_xscale;
-    rt::Draw& d = rt::draw();
-    const rt::DrawState saved = d.state();
-    d.set_font(rt::font(text_length(number) >= k_small_font_from ? "font_cookies" : "font_cookies_big"));
-    d.set_halign(left_aligned ? rt::HAlign::left : rt::HAlign::centre);
-    d.set_valign(rt::VAlign::middle);
-    draw_two_tone_text(x + (left_aligned ? k_left_dx : k_centred_dx) * s, y + k_number_dy * s, number, rt::c_white,
-                       k_shadow, k_shadow_dx * s, k_shadow_dy * s);
-    d.set_state(saved);
+    draw_balance(money, x + (left_aligned ? k_left_dx : k_centred_dx) * s, y + k_number_dy * s,
+                 {left_aligned ? rt::HAlign::left : rt::HAlign::centre, k_shadow_dx * s, k_shadow_dy * s,
+                  k_small_font_from});
 }

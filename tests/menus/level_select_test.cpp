@@ -54,18 +54,6 @@ struct LevelSelectRig : MenuRig {
         backend.key_up(k);
         frames(1);
     }
-    // Press at x, y, hold while the pointer moves through `moves` (one step each), release where it is.
-    void drag(double x, double y, const std::vector<double>& moves) {
-        backend.mouse_down(0, x, y);
-        frames(1);
-        for (double dx : moves) {
-            x += dx;
-            backend.mouse_move(x, y);
-            frames(1);
-        }
-        backend.mouse_up(0, x, y);
-        frames(1);
-    }
     // What has the focus: a tile's number, or -1 the back button, -2 the to-shop button, 0 nothing.
     int focused() {
         int f = 0;

@@ -39,6 +39,19 @@ struct MenuRig : GameRig {
         frames(1);
     }
     void click(const rt::Instance& i) { click(i.x, i.y); }
+    // Press at x, y, hold while the pointer moves by each of `moves` (one step each) along x,
+    // or along y when `along_y`, and release where it is.
+    void drag(double x, double y, const std::vector<double>& moves, bool along_y = false) {
+        backend.mouse_down(0, x, y);
+        frames(1);
+        for (double d : moves) {
+            (along_y ? y : x) += d;
+            backend.mouse_move(x, y);
+            frames(1);
+        }
+        backend.mouse_up(0, x, y);
+        frames(1);
+    }
     template <class T> T& the() {
         T* t = rt::first<T>();
         EXPECT_NE(t, nullptr);

@@ -136,18 +136,8 @@ struct ShopRig : MenuRig {
         for (int k : keys) tap(k);
     }
 
-    // Press at (x, y), hold while the pointer moves by each of `moves` (one step each), release.
-    void drag(double x, double y, const std::vector<double>& moves) {
-        backend.mouse_down(0, x, y);
-        frames(1);
-        for (double dy : moves) {
-            y += dy;
-            backend.mouse_move(x, y);
-            frames(1);
-        }
-        backend.mouse_up(0, x, y);
-        frames(1);
-    }
+    // The list's drag: up and down.
+    void drag(double x, double y, const std::vector<double>& moves) { MenuRig::drag(x, y, moves, true); }
 
     // The list offset, and whether every row and icon stands at its rest y plus it.
     double offset() const { return list_offset(); }
