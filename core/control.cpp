@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "core/Controls.h"
 #include "core/create_buttons.h"
@@ -32,9 +34,19 @@ constexpr int k_level_title = 71;     // + n
 constexpr int k_text_score = 48, k_text_coins = 49, k_text_lives = 50, k_text_highscore = 51;
 constexpr int k_max_start_lives = 2;
 constexpr double k_canvas_base = 1200;
+// A carried coin count beyond this is none a run could hold: the counter must still take
+// every coin of the level and a doubling.
+constexpr int k_most_carried_coins = 1000000000;
 
 // Nothing arms it: on desktop it would rebuild the touch controls.
 constexpr int k_rebuild_buttons_alarm = 10;
+
+// The coins a classic run carries into its next level, as saved; a count that is none
+// (not a whole int, or past k_most_carried_coins either way) carries nothing.
+int carried_coins(double saved) {
+    const std::optional<int> n = rt::checked_int(saved);
+    return n && std::abs(*n) <= k_most_carried_coins ? *n : 0;
+}
 
 // Rooms that show no HUD even where a controller stands.
 bool hudless_room(int number) {
@@ -125,7 +137,7 @@ void control::on_create() {
             if (auto n = room_world_level(rt::room())) {
                 int w = level_world(*n);
                 rt::score() = save.read(world_score_key(w), 0);
-                global::coins = static_cast<int>(save.read(world_coins_key(w), 0));
+                global::coins = carried_coins(save.read(world_coins_key(w), 0));
             }
         }
     }

@@ -12,18 +12,15 @@ namespace {
 
 constexpr int k_four_buttons = 0;
 constexpr int k_stick = 1;
-constexpr int k_no_layout = -1;  // what a value other than 0 or 1 builds
 
 }  // namespace
 
 void create_buttons::on_create() {
     if (!global::mobile) return;
     fit_overlay_to_view();
-    int layout = k_no_layout;
-    {
-        SaveFile save;
-        layout = checked_index(save.read(save_key::controls, k_four_buttons), k_no_layout, k_four_buttons, k_stick);
-    }
+    // A broken value reads as the default layout: without controls a phone player could not move.
+    const int layout =
+        checked_index(SaveFile().read(save_key::controls, k_four_buttons), k_four_buttons, k_four_buttons, k_stick);
     if (layout == k_four_buttons) {
         rt::create<ButtonRight1>(x, y);
         rt::create<ButtonLeft1>(x, y);

@@ -26,6 +26,8 @@ constexpr LabelOffsets k_label{-33, 7, -30, 10};  // left of the picture on the 
 constexpr int k_press_look_alarm = 0;
 constexpr int k_columns = 3, k_rows = 3;
 constexpr int k_shop_column = 1, k_shop_row = 2;
+// What "last world" and "classic level" read as when they hold no world or level: their defaults.
+constexpr int k_default_world = 1, k_default_classic_level = 1;
 
 template <class... Kinds> void focus() {
     (rt::each<Kinds>([](Button& b) { b.selected = true; }), ...);
@@ -40,8 +42,8 @@ constexpr std::array<std::array<FocusCell, k_rows>, k_columns> k_grid{{
 }  // namespace
 
 std::optional<int> classic_click_room(double classic, double last_world, double classic_level) {
-    if (rt::eq(classic, 0)) return world_menu_room(checked_index(last_world, 0, 1, k_world_count));
-    return classic_resume_room(checked_index(classic_level, 0, 1, k_world_level_count));
+    if (rt::eq(classic, 0)) return world_menu_room(checked_index(last_world, k_default_world, 1, k_world_count));
+    return classic_resume_room(checked_index(classic_level, k_default_classic_level, 1, k_world_level_count));
 }
 
 void Classic::fields(rt::Fields& f) {

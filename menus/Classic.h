@@ -32,6 +32,6 @@ private:
     void move_focus();
 };
 
-// Where a Classic click leads on these save values ("classic", "last world", "classic level"),
-// or nothing: no room change.
+// Where a Classic click leads on these save values ("classic", "last world", "classic level");
+// a world or level that is none reads as world 1 or level 1.
 std::optional<int> classic_click_room(double classic, double last_world, double classic_level);

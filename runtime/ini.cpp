@@ -158,7 +158,8 @@ struct IniStore::Document {
     // Anything unreadable is skipped line by line: a damaged file keeps what it can.
     void parse(const std::string& text) {
         Section* current = nullptr;
-        size_t start = 0;
+        // A text editor may put a UTF-8 byte-order mark in front of the first section.
+        size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
         while (start <= text.size()) {
             size_t end = text.find('\n', start);
             if (end == std::string::npos) end = text.size();

@@ -2,9 +2,12 @@
 #include "runtime/kinds.h"
 
 #include <atomic>
+#include <climits>
 #include <cmath>
+#include <optional>
 
 #include "runtime/check.h"
+#include "runtime/numbers.h"
 #include "runtime/sprites.h"
 
 namespace rt {
@@ -23,9 +26,17 @@ std::string set_number(double& to, const FieldValue& v) {
 }
 
 std::string set_int(int& to, const FieldValue& v) {
-    if (auto* i = std::get_if<int64_t>(&v)) return to = static_cast<int>(*i), "";
-    if (auto* d = std::get_if<double>(&v); d && std::floor(*d) == *d) return to = static_cast<int>(*d), "";
-    return std::string("expected an int, got ") + field_type_name(v);
+    std::optional<int> n;
+    if (auto* i = std::get_if<int64_t>(&v)) {
+        if (*i >= INT_MIN && *i <= INT_MAX) n = static_cast<int>(*i);
+    } else if (auto* d = std::get_if<double>(&v); d && std::floor(*d) == *d) {
+        n = checked_int(*d);
+    } else {
+        return std::string("expected an int, got ") + field_type_name(v);
+    }
+    if (!n) return "beyond the int range";
+    to = *n;
+    return "";
 }
 
 std::string set_colour(uint32_t& to, const FieldValue& v) {
@@ -118,13 +129,16 @@ KindId Kinds::add_info(std::unique_ptr<KindInfo> info, int slot) {
     m_kinds.push_back(std::move(info));
 
     // The class hierarchy decides the parents: a kind's ancestors are the registered kinds its
-    // prototype is an instance of; its parent is the deepest of them. Registration order is free,
-    // so every chain is recomputed (a few hundred kinds: cheap, once at start-up).
+    // prototype is an instance of; its parent is the deepest of them. Registration order is free:
+    // only the pairs with the new kind are tested (each list stays in id order), then every parent
+    // and chain is recomputed. Testing every pair on every add made start-up take a third of a second.
     const int n = count();
-    std::vector<std::vector<KindId>> ancestors(n);
-    for (int k = 0; k < n; ++k)
-        for (int a = 0; a < n; ++a)
-            if (a != k && m_kinds[a]->test(*m_kinds[k]->prototype)) ancestors[k].push_back(a);
+    auto& ancestors = m_ancestors;
+    ancestors.emplace_back();
+    for (int a = 0; a < id; ++a) {
+        if (m_kinds[a]->test(*m_kinds[id]->prototype)) ancestors[id].push_back(a);
+        if (m_kinds[id]->test(*m_kinds[a]->prototype)) ancestors[a].push_back(id);
+    }
     for (int k = 0; k < n; ++k) {
         KindId parent = -1;
         size_t best = 0;

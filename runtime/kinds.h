@@ -165,6 +165,7 @@ private:
     std::vector<std::unique_ptr<KindInfo>> m_kinds;
     std::unordered_map<std::string, KindId> m_by_name;
     std::vector<KindId> m_by_slot;
+    std::vector<std::vector<KindId>> m_ancestors;  // by kind: the registered kinds it is an instance of
     std::vector<FieldDef> m_builtin;
 };
 

@@ -1,6 +1,7 @@
 // Numbers, colours, geometry and the random generator.
 #include "runtime/numbers.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -45,6 +46,24 @@ double wrap(double v, double m) {
     double r = std::fmod(v, m);
     if (r != 0 && ((r < 0) != (m < 0))) r += m;
     return r;
+}
+
+// ---- Checked conversion to int ----
+
+// Every double strictly between these truncates to a value inside int range.
+static constexpr double k_int_below = static_cast<double>(INT_MIN) - 1.0;
+static constexpr double k_int_above = static_cast<double>(INT_MAX) + 1.0;
+
+std::optional<int> checked_int(double v) {
+    if (!(v > k_int_below && v < k_int_above)) return std::nullopt;  // NaN fails both compares
+    return static_cast<int>(v);
+}
+
+int clamped_int(double v, int fallback) {
+    if (std::isnan(v)) return fallback;
+    if (v <= k_int_below) return INT_MIN;
+    if (v >= k_int_above) return INT_MAX;
+    return static_cast<int>(v);
 }
 
 // ---- Colours ----

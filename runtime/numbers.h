@@ -3,6 +3,7 @@
 // at the step exact arithmetic gives.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -35,5 +36,13 @@ double clamp(double v, double lo, double hi);
 double sign(double v);
 // Remainder with the sign of the divisor (angles, wrap-around); 0 for m == 0.
 double wrap(double v, double m);
+
+// Converting outside numbers (room files, saves) to int: a plain cast of NaN, inf or
+// 1e300 is undefined. Both truncate toward zero like the cast.
+// v as an int, or nullopt when it is NaN, infinite or beyond int range, for callers
+// that reject such a value.
+std::optional<int> checked_int(double v);
+// v as an int, clamped into int range (inf, 1e10 -> INT_MAX); NaN gives fallback.
+int clamped_int(double v, int fallback);
 
 }  // namespace rt

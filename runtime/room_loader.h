@@ -20,7 +20,10 @@
 //   group:     its layers are read as if they stood in its place.
 // Every layer keeps its name and visibility for layer_set_visible().
 // Problems are collected, each naming the room, the object id and the cause;
-// a bad object or field is skipped, the rest of the room still loads.
+// a bad object or field is skipped, the rest of the room still loads (a value of
+// the wrong JSON type or beyond its range included; nothing throws). A room beyond
+// the loader's limits (size, tile size, group nesting, object and tile counts) is
+// refused whole: the result holds its name and the errors only.
 #pragma once
 
 #include <cstdint>

@@ -5,16 +5,25 @@
 #include <cmath>
 
 #include "runtime/instance.h"
+#include "runtime/numbers.h"
 
 namespace rt {
 
 namespace {
 constexpr int k_big_cells = 96;  // boxes covering more cells than this go to the always-scanned list
+// A cell's side is a power of two, so multiplying by this divides exactly (and faster).
+constexpr double k_per_cell = 1.0 / SpatialGrid::k_cell;
+static_assert(SpatialGrid::k_cell == 64, "k_per_cell divides exactly only for a power of two");
 }
 
 void SpatialGrid::reset(double width, double height) {
-    m_cols = std::max(1, static_cast<int>(std::ceil(std::max(width, 1.0) / k_cell)));
-    m_rows = std::max(1, static_cast<int>(std::ceil(std::max(height, 1.0) / k_cell)));
+    // A huge (or NaN) size keeps a bounded grid; whatever lies beyond falls into the border cells.
+    constexpr int k_max_cells = 1 << 20;  // far above any sane room (20000 x 4000 px is 20000 cells)
+    auto cells = [](double size, int most) {
+        return std::clamp(clamped_int(std::ceil(std::max(size, 1.0) / k_cell), 1), 1, most);
+    };
+    m_cols = cells(width, k_max_cells);
+    m_rows = cells(height, k_max_cells / m_cols);
     m_cells.assign(static_cast<size_t>(m_cols) * m_rows, {});
     m_big.clear();
 }
@@ -27,7 +36,7 @@ void SpatialGrid::clear() {
 void SpatialGrid::range(const Box& box, int& x0, int& y0, int& x1, int& y1) const {
     auto cell = [](double v, int count) {
         if (!(v > 0)) return 0;  // also NaN
-        double c = std::floor(v / k_cell);
+        double c = std::floor(v * k_per_cell);
         return c >= count - 1 ? count - 1 : static_cast<int>(c);
     };
     x0 = cell(box.left, m_cols);

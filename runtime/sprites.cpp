@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <iostream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime/json_list.h"
+#include "runtime/numbers.h"
 
 namespace rt {
 
@@ -23,22 +25,27 @@ bool parse_sprite(const nlohmann::json& j, SpriteDef& out, std::string& error) {
     if (!j.is_object()) return fail("not an object");
     if (!j.contains("name") || !j["name"].is_string()) return fail("missing name");
     out.name = j["name"].get<std::string>();
+    // Numbers beyond int range are refused rather than cast (undefined behaviour).
+    auto whole = [](const nlohmann::json& v) {
+        return v.is_number() ? checked_int(v.get<double>()) : std::nullopt;
+    };
     auto int_field = [&](const char* key, int& dst, int fallback) -> bool {
         if (!j.contains(key)) { dst = fallback; return true; }
-        if (!j[key].is_number()) return false;
-        dst = static_cast<int>(j[key].get<double>());
+        std::optional<int> n = whole(j[key]);
+        if (!n) return false;
+        dst = *n;
         return true;
     };
     auto real_field = [&](const char* key, double& dst) -> bool {
         if (!j.contains(key)) { dst = 0; return true; }
-        if (!j[key].is_number()) return false;
+        if (!j[key].is_number() || !std::isfinite(j[key].get<double>())) return false;
         dst = j[key].get<double>();
         return true;
     };
-    if (!int_field("number", out.number, -1)) return fail(out.name + ": number is not a number");
-    if (!int_field("width", out.width, 1)) return fail(out.name + ": width is not a number");
-    if (!int_field("height", out.height, 1)) return fail(out.name + ": height is not a number");
-    if (!int_field("frames", out.frames, 1)) return fail(out.name + ": frames is not a number");
+    if (!int_field("number", out.number, -1)) return fail(out.name + ": number is not a number in int range");
+    if (!int_field("width", out.width, 1)) return fail(out.name + ": width is not a number in int range");
+    if (!int_field("height", out.height, 1)) return fail(out.name + ": height is not a number in int range");
+    if (!int_field("frames", out.frames, 1)) return fail(out.name + ": frames is not a number in int range");
     if (!real_field("xorigin", out.xorigin)) return fail(out.name + ": xorigin is not a number");
     if (!real_field("yorigin", out.yorigin)) return fail(out.name + ": yorigin is not a number");
     if (out.frames < 1) return fail(out.name + ": frames below 1");
@@ -48,8 +55,9 @@ bool parse_sprite(const nlohmann::json& j, SpriteDef& out, std::string& error) {
         const auto& b = j["bbox"];
         if (!b.is_array() || b.size() != 4) return fail(out.name + ": bbox is not [left,top,right,bottom]");
         for (size_t k = 0; k < 4; ++k) {
-            if (!b[k].is_number()) return fail(out.name + ": bbox is not [left,top,right,bottom]");
-            out.bbox[k] = static_cast<int>(b[k].get<double>());
+            std::optional<int> n = whole(b[k]);
+            if (!n) return fail(out.name + ": bbox is not [left,top,right,bottom]");
+            out.bbox[k] = *n;
         }
     }
     out.atlas.clear();
@@ -58,10 +66,13 @@ bool parse_sprite(const nlohmann::json& j, SpriteDef& out, std::string& error) {
         if (!a.is_array()) return fail(out.name + ": atlas is not a list");
         for (const auto& r : a) {
             if (!r.is_array() || r.size() != 5) return fail(out.name + ": atlas rect is not [page,x,y,w,h]");
-            for (const auto& v : r)
-                if (!v.is_number()) return fail(out.name + ": atlas rect is not [page,x,y,w,h]");
-            out.atlas.push_back({r[0].get<int>(), r[1].get<int>(), r[2].get<int>(), r[3].get<int>(),
-                                 r[4].get<int>()});
+            int n[5];
+            for (size_t k = 0; k < 5; ++k) {
+                std::optional<int> v = whole(r[k]);
+                if (!v) return fail(out.name + ": atlas rect is not [page,x,y,w,h]");
+                n[k] = *v;
+            }
+            out.atlas.push_back({n[0], n[1], n[2], n[3], n[4]});
         }
         if (static_cast<int>(out.atlas.size()) != out.frames)
             return fail(out.name + ": atlas has " + std::to_string(out.atlas.size()) + " rects for " +

@@ -1,6 +1,8 @@
 #include "runtime/text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +24,7 @@ constexpr StandardFont k_standard_fonts[] = {
     {"font_cookies", 28}, {"font_cookies_big", 40}, {"font_cookies_biggest", 56}};
 
 constexpr uint32_t k_replacement = 0xFFFD;
+constexpr double k_max_metric = 1 << 24;  // px; a font's sizes and glyph rects stay far below
 
 FontDef fallback_font(const char* name, int size) {
     FontDef d;
@@ -40,11 +43,12 @@ bool parse_font(const nlohmann::json& j, FontDef& out, std::string& error) {
     };
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) return fail("missing name");
     out.name = j["name"].get<std::string>();
+    // Metrics are floats and sizes ints: anything beyond those ranges is refused, not cast.
     auto num = [&](const char* key, double fallback, double& dst) -> bool {
         if (!j.contains(key)) { dst = fallback; return true; }
         if (!j[key].is_number()) return false;
         dst = j[key].get<double>();
-        return true;
+        return std::isfinite(dst) && std::fabs(dst) <= k_max_metric;
     };
     double size, line, ascent, page;
     if (!num("size", 16, size) || size <= 0) return fail(out.name + ": bad size");
@@ -60,17 +64,23 @@ bool parse_font(const nlohmann::json& j, FontDef& out, std::string& error) {
         const auto& g = j["glyphs"];
         if (!g.is_object()) return fail(out.name + ": glyphs is not an object");
         for (auto it = g.begin(); it != g.end(); ++it) {
-            char* end = nullptr;
-            unsigned long cp = std::strtoul(it.key().c_str(), &end, 10);
-            if (it.key().empty() || *end != '\0' || cp > 0x10FFFF)
-                return fail(out.name + ": bad code point \"" + it.key() + "\"");
+            const std::string& key = it.key();
+            uint32_t cp = 0;
+            auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), cp);
+            if (key.empty() || ec != std::errc() || end != key.data() + key.size() || cp > 0x10FFFF)
+                return fail(out.name + ": bad code point \"" + key + "\"");
             const auto& v = it.value();
-            if (!v.is_array() || v.size() != 7) return fail(out.name + ": glyph " + it.key() + " is not 7 numbers");
-            for (const auto& n : v)
-                if (!n.is_number()) return fail(out.name + ": glyph " + it.key() + " is not 7 numbers");
+            if (!v.is_array() || v.size() != 7) return fail(out.name + ": glyph " + key + " is not 7 numbers");
+            double n[7];
+            for (size_t k = 0; k < 7; ++k) {
+                n[k] = v[k].is_number() ? v[k].get<double>() : NAN;
+                if (!(std::fabs(n[k]) <= k_max_metric)) return fail(out.name + ": glyph " + key + " is not 7 numbers");
+            }
             GlyphDef gd;
-            gd.x = v[0].get<int>(); gd.y = v[1].get<int>(); gd.w = v[2].get<int>(); gd.h = v[3].get<int>();
-            gd.xoff = v[4].get<float>(); gd.yoff = v[5].get<float>(); gd.advance = v[6].get<float>();
+            gd.x = static_cast<int>(n[0]); gd.y = static_cast<int>(n[1]);
+            gd.w = static_cast<int>(n[2]); gd.h = static_cast<int>(n[3]);
+            gd.xoff = static_cast<float>(n[4]); gd.yoff = static_cast<float>(n[5]);
+            gd.advance = static_cast<float>(n[6]);
             out.glyphs.emplace_back(static_cast<uint32_t>(cp), gd);
         }
         std::sort(out.glyphs.begin(), out.glyphs.end(),

@@ -19,6 +19,9 @@ cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j"$jobs"
 
+# The fuzz targets under libFuzzer for a fixed number of inputs each, from the seeds and regressions.
+tools/fuzz.sh quick
+
 if [ -x tools/browser-test.sh ]; then
   tools/browser-test.sh
 fi

@@ -242,6 +242,12 @@ TEST(Synth, RefusesBadDefinitions) {
         {"track not dividing the loop", R"({"music":{"instruments":{"a":{}},"patterns":{"p":"C4 . .","q":"C4 ."},
             "tracks":[{"instrument":"a","sequence":["p"]},{"instrument":"a","sequence":["q"]}]}})"},
         {"zero tempo", R"({"music":{"tempo":0,"instruments":{"a":{}},"patterns":{"p":"C4"},"tracks":[{"instrument":"a","sequence":["p"]}]}})"},
+        // Numbers that would overflow a sample index or count.
+        {"huge arpeggio rate", R"({"voices":[{"length":1,"arp":[0,12],"arp_rate":1e300}]})"},
+        {"negative arpeggio rate", R"({"voices":[{"length":1,"arp":[0,12],"arp_rate":-5}]})"},
+        {"huge song gate", R"({"music":{"gate":1e300,"instruments":{"a":{}},"patterns":{"p":"C4"},"tracks":[{"instrument":"a","sequence":["p"]}]}})"},
+        {"huge instrument gate", R"({"music":{"instruments":{"a":{"gate":1e300}},"patterns":{"p":"C4"},"tracks":[{"instrument":"a","sequence":["p"]}]}})"},
+        {"huge transpose", R"({"music":{"instruments":{"a":{}},"patterns":{"p":"C4"},"tracks":[{"instrument":"a","transpose":1e300,"sequence":["p"]}]}})"},
     };
     for (const Case& c : cases) {
         std::string error;

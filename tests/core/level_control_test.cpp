@@ -42,6 +42,11 @@ TEST(LevelControl, StartOfALevelFromTheSave) {
         {"hd_level7", "easy=1\nworld 2 score=900\nworld 2 coins=31\nlevel 7 best score=50\n", 2, 0, 0, 50, 1, 78},
         {"hd_level", "easy=0\n", 2, 0, 0, 0, 0, 72},
         {"hd_tutorial3", "easy=0\nworld 1 score=900\n", 2, 0, 0, 0, 0, 69},
+        // Carried coins that no counter holds carry none; a part coin is cut off.
+        {"hd_level", "easy=0\nworld 1 coins=1e10\n", 2, 0, 0, 0, 0, 72},
+        {"hd_level", "easy=0\nworld 1 coins=-1e300\n", 2, 0, 0, 0, 0, 72},
+        {"hd_level", "easy=0\nworld 1 coins=inf\n", 2, 0, 0, 0, 0, 72},
+        {"hd_level", "easy=0\nworld 1 coins=12.75\n", 2, 0, 12, 0, 0, 72},
     };
     for (const Case& c : cases) {
         Game g;

@@ -5,6 +5,7 @@
 // outfit rules, the clouds, the dormant daily reward and the captions' fit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -87,18 +88,21 @@ TEST(MainMenuClassic, LeadsByTheRunAndTheWorld) {
         {"", room::world1_menu, k_missing},                        // a new run: world 1's menu, nothing written
         {"last world=6\n", 13, k_missing},
         {"last world=3\nclassic=0\n", 10, k_missing},
-        {"last world=0\n", std::nullopt, k_missing},
-        {"last world=7\n", std::nullopt, k_missing},
-        {"last world=2.5\n", std::nullopt, k_missing},
+        {"last world=0\n", room::world1_menu, k_missing},        // no world: read as its default, world 1
+        {"last world=7\n", room::world1_menu, k_missing},
+        {"last world=2.5\n", room::world1_menu, k_missing},
+        {"last world=-1e300\n", room::world1_menu, k_missing},
         {"classic=1\n", room::world1_menu, 0},                     // "classic level" missing: level 1
         {"classic=1\nclassic level=6\n", 9, 0},
         {"classic=1\nclassic level=7\n", 25, 0},
         {"classic=1\nclassic level=26\n", 13, 0},
         {"classic=1\nclassic level=30\n", 48, 0},
         {"classic=2\nclassic level=5\n", 23, 0},                   // any run flag but 0 resumes
-        {"classic=1\nclassic level=31\n", std::nullopt, 0},        // out of range: "easy" written all the same
-        {"classic=1\nclassic level=0\n", std::nullopt, 0},
-        {"classic=1\nclassic level=12.5\n", std::nullopt, 0},
+        {"classic=1\nclassic level=31\n", room::world1_menu, 0},  // no level: read as its default, level 1
+        {"classic=1\nclassic level=0\n", room::world1_menu, 0},
+        {"classic=1\nclassic level=12.5\n", room::world1_menu, 0},
+        {"classic=1\nclassic level=1e10\n", room::world1_menu, 0},
+        {"classic=1\nclassic level=-inf\n", room::world1_menu, 0},
         {"classic=1\nclassic level=12\nlast world=9\n", 30, 0},    // a run ignores "last world"
     };
     for (const Case& c : cases) {
@@ -119,8 +123,8 @@ TEST(MainMenuClassic, ResumesARunAtTheWorldMenuOrTheLevel) {
     for (const Range& r : table)
         for (int k = r.first; k <= r.last; ++k)
             EXPECT_EQ(classic_click_room(1, 1, k), r.room_of_first + (k - r.first)) << "classic level " << k;
-    for (double k : {-1.0, 0.0, 31.0, 1.5, 29.999})
-        EXPECT_EQ(classic_click_room(1, 1, k), std::nullopt) << "classic level " << k;
+    for (double k : {-1.0, 0.0, 31.0, 1.5, 29.999, 1e300, -HUGE_VAL, double(NAN)})
+        EXPECT_EQ(classic_click_room(1, 1, k), room::world1_menu) << "classic level " << k << " reads as level 1";
 }
 
 TEST(MainMenuLevels, OpensTheLevelSelect) {

@@ -2,8 +2,10 @@
 // scales, rotation ignored) and the position queries over the spatial index.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
+#include "runtime/spatial_grid.h"
 #include "tests/runtime/rig.h"
 
 namespace {
@@ -146,6 +148,30 @@ TEST_F(Collision, TheIndexAgreesWithAFullScanWhileThingsMove) {
         moved->x = 1600;
         moved->y = 1600;
         EXPECT_EQ(rt::instance_position<drifter>(1600, 1600), moved);
+    }
+}
+
+TEST_F(Collision, TheSpatialIndexStaysBoundedForAnyRoomSizeAndStillFindsEveryone) {
+    rt::Instance* near = rt::create<hero>(10, 10);
+    rt::Instance* far = rt::create<hero>(5e6, 3e6);
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Size { double width, height; } sizes[] = {
+        {6.4e6, 6.4e6}, {1e300, 1}, {1, 1e300}, {137438953472.0, 64}, {inf, inf}, {nan, nan}, {-5, -5}, {0, 0}};
+    for (const Size& s : sizes) {
+        rt::SpatialGrid grid;
+        grid.reset(s.width, s.height);
+        int near_cells[4], far_cells[4];
+        grid.insert(near, near->box(), near_cells);
+        grid.insert(far, far->box(), far_cells);
+        for (rt::Instance* wanted : {near, far}) {
+            bool found = false;
+            grid.visit(wanted->box(), [&](rt::Instance* i) { return found = i == wanted; });
+            EXPECT_TRUE(found) << s.width << " x " << s.height;
+        }
+        grid.remove(far, far_cells);
+        bool still_there = false;
+        grid.visit(far->box(), [&](rt::Instance* i) { return still_there = i == far; });
+        EXPECT_FALSE(still_there) << s.width << " x " << s.height;
     }
 }
 

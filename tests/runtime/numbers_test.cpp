@@ -2,6 +2,10 @@
 // colours and the seedable random generator.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+#include <optional>
+
 #include "tests/runtime/rig.h"
 
 namespace {
@@ -54,6 +58,33 @@ TEST(Numbers, GeometryIsCounterclockwiseWithYDown) {
     EXPECT_DOUBLE_EQ(rt::point_direction(0, 0, -10, 0), 180);
     EXPECT_DOUBLE_EQ(rt::lengthdir_y(5, 90), -5);
     EXPECT_EQ(rt::lengthdir_x(5, 90), 0);
+}
+
+TEST(Numbers, OutsideNumbersBecomeIntsWithoutOverflow) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct {
+        double v;
+        std::optional<int> checked;
+        int clamped;  // fallback 7
+    } cases[] = {
+        {3.9, 3, 3},
+        {-3.9, -3, -3},
+        {2147483647.9, INT_MAX, INT_MAX},
+        {-2147483648.9, INT_MIN, INT_MIN},
+        {2147483648.0, std::nullopt, INT_MAX},
+        {-2147483649.0, std::nullopt, INT_MIN},
+        {1e10, std::nullopt, INT_MAX},
+        {1e300, std::nullopt, INT_MAX},
+        {-1e300, std::nullopt, INT_MIN},
+        {inf, std::nullopt, INT_MAX},
+        {-inf, std::nullopt, INT_MIN},
+        {nan, std::nullopt, 7},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(rt::checked_int(c.v), c.checked) << c.v;
+        EXPECT_EQ(rt::clamped_int(c.v, 7), c.clamped) << c.v;
+    }
 }
 
 TEST(Random, SeededSequencesRepeatAndWholeNumbersIncludeBothEnds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <unistd.h>
@@ -117,14 +118,66 @@ TEST(HeadlessRunner, BadOptionsAndRoomsExitWithTheirCodes) {
         {{"--event", "0 key_down"}, 2, "missing argument"},
         {{"--bogus"}, 2, "unknown option --bogus"},
         {{"--input", "/nonexistent/timeline.txt"}, 2, "cannot read"},
+        // Numbers out of range or with leftovers are bad options, never an uncaught exception.
+        {{"--room", "99999999999"}, 2, "--room: no room number is that large"},
+        {{"--room", "7"}, 1, "cannot start in room \"7\""},
+        {{"--frames", "-1"}, 2, "--frames: expected a whole number from 0"},
+        {{"--frames", "99999999999"}, 2, "--frames: expected a whole number from 0"},
+        {{"--frames", "12abc"}, 2, "--frames: expected a whole number from 0"},
+        {{"--frames", " 5"}, 2, "--frames: expected a whole number from 0"},
+        {{"--seed", "-1"}, 2, "--seed: expected a whole number from 0"},
+        {{"--seed", "99999999999999999999999"}, 2, "--seed: expected a whole number from 0"},
+        {{"--seed", "1x"}, 2, "--seed: expected a whole number from 0"},
+        {{"--window", "-1x600"}, 2, "--window: expected WxH"},
+        {{"--window", "16385x600"}, 2, "--window: expected WxH"},
+        {{"--window", "99999999999x600"}, 2, "--window: expected WxH"},
+        {{"--window", "800x600x"}, 2, "--window: expected WxH"},
+        {{"--window", "800"}, 2, "--window: expected WxH"},
+        {{"--event", "99999999999 key_down 39"}, 2, "line 1: expected a frame number"},
+        {{"--event", "2147483647 key_tap 39"}, 2, "line 1: expected a frame number"},
+        {{"--event", "-1 key_down 39"}, 2, "line 1: expected a frame number"},
+        {{"--event", "0 key_down 1e300"}, 2, "line 1: not a whole number: 1e300"},
+        {{"--event", "0 key_down 39.5"}, 2, "line 1: not a whole number: 39.5"},
+        {{"--event", "0 touch_down 99999999999 0 0"}, 2, "line 1: not a whole number: 99999999999"},
+        {{"--event", "0 mouse_move nan 0"}, 2, "line 1: not a number: nan"},
+        {{"--event", "0 mouse_move 1e999 0"}, 2, "line 1: not a number: 1e999"},
+        {{"--event", "0 mouse_down 1 2 middle"}, 2, "line 1: expected \"right\", got middle"},
+        {{"--event", "0 mouse_leave now"}, 2, "line 1: too many arguments"},
+        {{"--event", "0 window 800 -1"}, 2, "line 1: not a window size from 0 to 16384: -1"},
+        {{"--event", "0 pad_axis 0 0"}, 2, "line 1: missing argument"},
+        {{"--event", "1 key_down 39", "--event", "1 pad_button 0 x 1"}, 2, "line 2: not a whole number: x"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.args);
-        EXPECT_EQ(r.status, c.status) << c.args[0];
+        EXPECT_EQ(r.status, c.status) << c.args[0] << " " << c.args.back();
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        EXPECT_TRUE(r.out.empty()) << c.args[0];
+        EXPECT_TRUE(r.out.empty()) << c.args[0] << " " << c.args.back();
     }
     EXPECT_EQ(run({"--help"}).status, 0);
+    for (std::vector<std::string> good : std::vector<std::vector<std::string>>{
+             {"--window", "800x600"}, {"--window", "0x0"}, {"--seed", "18446744073709551615"}, {"--frames", "0"}, {"--room", "0"},
+             {"--event", "0 mouse_down -5 2.5 right"}, {"--event", "2147483646 key_tap 39"}}) {
+        RunResult r = run(good);
+        EXPECT_EQ(r.status, 0) << good[0] << " " << good[1] << ": " << r.err;
+    }
+}
+
+TEST(HeadlessRunner, ABadLineOfAnInputFileIsABadOption) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("brixo_runner_input_" + std::to_string(getpid()) + ".txt");
+    struct Case { const char* text; const char* err; } cases[] = {
+        {"0 key_down 39\n5 key_down 99999999999\n", ": line 2: not a whole number: 99999999999"},
+        {"# a comment\n\n3 jump\n", ": line 3: unknown action jump"},
+        {"1.5 key_down 39\n", ": line 1: expected a frame number"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file) << c.text;
+        RunResult r = run({"--input", file.string()});
+        EXPECT_EQ(r.status, 2) << c.text;
+        EXPECT_NE(r.err.find(file.string() + c.err), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.text;
+    }
+    std::filesystem::remove(file);
 }
 
 }  // namespace

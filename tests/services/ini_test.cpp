@@ -47,6 +47,24 @@ TEST(IniStore, MissingFileSectionKeyOrNumberReadsTheCallersDefault) {
     }
 }
 
+TEST(IniStore, AFileSavedWithAByteOrderMarkKeepsItsProgress) {
+    const char* texts[] = {
+        "\xEF\xBB\xBF[save1]\nmoney=\"250\"\nstars=\"3\"\n",
+        "\xEF\xBB\xBF[save1]\r\nmoney=250\r\nstars=3\r\n",
+        "\xEF\xBB\xBF\n[save1]\nmoney=\"250\"\nstars=\"3\"\n",
+    };
+    for (const char* text : texts) {
+        Fixture f(text);
+        f.store.open(k_file);
+        EXPECT_EQ(f.store.read_real(k_section, "money", 0), 250) << text;
+        f.store.write_real(k_section, "coins", 1);
+        f.store.close();
+        // The next write keeps the old keys, and the mark is not taken for part of a name.
+        const std::string stored = *f.backend.load_file(k_file);
+        EXPECT_EQ(stored, "[save1]\nmoney=\"250\"\nstars=\"3\"\ncoins=\"1\"\n") << text;
+    }
+}
+
 TEST(IniStore, EachReaderKeepsItsOwnDefault) {
     Fixture f;
     f.store.open(k_file);
