@@ -21,14 +21,12 @@ double cap_alpha(double alpha) {
 
 Draw::Draw(Sprites& sprites, Fonts& fonts) : m_sprites(sprites), m_fonts(fonts) {
     m_commands.reserve(k_initial_commands);
-    m_spare.reserve(k_initial_commands);
 }
 
 // ---- Frame ----
 
 void Draw::begin_frame() {
-    for (auto& c : m_commands) m_spare.push_back(std::move(c));
-    m_commands.clear();
+    recycle(m_commands);
     // Backends start every frame in normal blending; keep the list self-contained.
     if (m_state.blend != BlendMode::normal) emit_blend();
 }
@@ -53,8 +51,14 @@ const std::vector<DrawCommand>& Draw::commands() const { return m_commands; }
 
 void Draw::take_commands(std::vector<DrawCommand>& out) {
     std::swap(m_commands, out);
-    for (auto& c : m_commands) m_spare.push_back(std::move(c));
-    m_commands.clear();
+    recycle(m_commands);
+}
+
+void Draw::recycle(std::vector<DrawCommand>& commands) {
+    // Only text commands hold storage worth keeping: the rest are plain values.
+    for (DrawCommand& c : commands)
+        if (c.kind == DrawCommand::Kind::text) m_text_storage.push_back({std::move(c.text), std::move(c.glyphs)});
+    commands.clear();
 }
 
 const FrameSizes& Draw::sizes() const { return m_sizes; }
@@ -72,21 +76,7 @@ void Draw::set_overlay_size(int w, int h) {
 void Draw::set_clear_colour(uint32_t colour) { m_sizes.clear_colour = colour & 0xFFFFFF; }
 
 DrawCommand& Draw::push(DrawCommand::Kind kind) {
-    if (m_spare.empty()) {
-        m_commands.emplace_back();
-    } else {
-        // Reuse a spent command for its string and glyph storage.
-        DrawCommand& c = m_commands.emplace_back(std::move(m_spare.back()));
-        m_spare.pop_back();
-        std::string text = std::move(c.text);
-        std::vector<DrawCommand::Glyph> glyphs = std::move(c.glyphs);
-        c = DrawCommand{};
-        c.text = std::move(text);
-        c.text.clear();
-        c.glyphs = std::move(glyphs);
-        c.glyphs.clear();
-    }
-    DrawCommand& c = m_commands.back();
+    DrawCommand& c = m_commands.emplace_back();
     c.kind = kind;
     c.surface = m_target;
     c.blend = m_state.blend;
@@ -163,7 +153,9 @@ void Draw::sprite(int index, double frame, double x, double y, double xscale, do
     }
     DrawCommand& c = push(DrawCommand::Kind::sprite);
     c.sprite = index;
-    c.frame = m_sprites.frame_of(index, frame);
+    // A frame already in range needs no wrapping (the floor of a non-negative number is its truncation).
+    const int frames = m_sprites.frames(index);
+    c.frame = frame >= 0 && frame < frames ? static_cast<int>(frame) : wrap_frame(frame, frames);
     placed(c, x, y, xscale, yscale, angle, colour, alpha);
 }
 
@@ -235,6 +227,12 @@ void Draw::text_full(double x, double y, std::string_view s, double sep, double 
                      double yscale, double angle, uint32_t colour, double alpha) {
     if (s.empty()) return;
     DrawCommand& c = push(DrawCommand::Kind::text);
+    if (!m_text_storage.empty()) {
+        // An earlier frame's text and glyph storage.
+        c.text = std::move(m_text_storage.back().text);
+        c.glyphs = std::move(m_text_storage.back().glyphs);
+        m_text_storage.pop_back();
+    }
     c.font = (m_state.font >= 0 && m_state.font < m_fonts.count()) ? m_state.font : 0;
     placed(c, x, y, xscale, yscale, angle, colour, alpha);
     c.text.assign(s);

@@ -106,6 +106,8 @@ public:
 
 private:
     DrawCommand& push(DrawCommand::Kind kind);
+    // Empties a spent command list, keeping its texts' storage.
+    void recycle(std::vector<DrawCommand>& commands);
     void emit_blend();
     double px(double x) const { return (x - m_off_x) * m_scale_x; }
     double py(double y) const { return (y - m_off_y) * m_scale_y; }
@@ -122,7 +124,12 @@ private:
     double m_scale_x = 1, m_scale_y = 1;
     FrameSizes m_sizes;
     std::vector<DrawCommand> m_commands;
-    std::vector<DrawCommand> m_spare;  // last frame's commands, recycled for their string/glyph storage
+    // Earlier frames' text commands' storage, for this frame's texts.
+    struct TextStorage {
+        std::string text;
+        std::vector<DrawCommand::Glyph> glyphs;
+    };
+    std::vector<TextStorage> m_text_storage;
 };
 
 // Alpha as drawn: capped to 0..1 (a non-number draws as 0).

@@ -12,7 +12,27 @@ namespace rt {
 
 namespace {
 Box g_cull{-1e300, -1e300, 1e300, 1e300};
+
+// The reach of a turned sprite about its origin, for the last sprite size and scales asked:
+// a crowd of the same turned sprite asks the same again and again.
+struct Reach {
+    double xorigin = 0, yorigin = 0, width = 0, height = 0, xscale = 0, yscale = 0, reach = 0;
+    bool known = false;
+};
+Reach g_reach;
+
+double turned_reach(const SpriteDef& sd, double xscale, double yscale) {
+    Reach& r = g_reach;
+    if (!r.known || r.xorigin != sd.xorigin || r.yorigin != sd.yorigin || r.width != sd.width ||
+        r.height != sd.height || r.xscale != xscale || r.yscale != yscale) {
+        r = {sd.xorigin, sd.yorigin, double(sd.width), double(sd.height), xscale, yscale,
+             std::hypot(std::max(sd.xorigin, sd.width - sd.xorigin) * xscale,
+                        std::max(sd.yorigin, sd.height - sd.yorigin) * yscale),
+             true};
+    }
+    return r.reach;
 }
+}  // namespace
 
 void set_draw_cull(double x, double y, double width, double height) { g_cull = Box{x, y, x + width, y + height}; }
 
@@ -101,8 +121,7 @@ void Instance::draw_self() const {
             double ay = -sd.yorigin * image_yscale, by = (sd.height - sd.yorigin) * image_yscale;
             l = x + std::min(ax, bx), r = x + std::max(ax, bx), t = y + std::min(ay, by), b = y + std::max(ay, by);
         } else {
-            double reach = std::hypot(std::max(sd.xorigin, sd.width - sd.xorigin) * image_xscale,
-                                      std::max(sd.yorigin, sd.height - sd.yorigin) * image_yscale);
+            double reach = turned_reach(sd, image_xscale, image_yscale);
             l = x - reach, r = x + reach, t = y - reach, b = y + reach;
         }
         if (r < g_cull.left || l > g_cull.right || b < g_cull.top || t > g_cull.bottom) return;

@@ -126,6 +126,9 @@ void Particles::burst(int system, int type, double x, double y, int count) {
 }
 
 void Particles::step() {
+    // Gravity's pull a step is the same for every particle of a type.
+    int pull_type = -1;
+    double pull_x = 0, pull_y = 0;
     for (int handle : m_live_systems) {
         auto& parts = m_systems[static_cast<size_t>(handle)].parts;
         for (auto& p : parts) {
@@ -138,12 +141,18 @@ void Particles::step() {
             p.size = std::max(0.0, p.size + t.size_incr);
             p.orientation += t.orient_incr;
             if (t.gravity != 0) {
-                double vx = p.speed * std::cos(p.direction * k_deg) + t.gravity * std::cos(t.gravity_dir * k_deg);
-                double vy = -p.speed * std::sin(p.direction * k_deg) - t.gravity * std::sin(t.gravity_dir * k_deg);
+                if (p.type != pull_type) {
+                    pull_type = p.type;
+                    pull_x = t.gravity * std::cos(t.gravity_dir * k_deg);
+                    pull_y = t.gravity * std::sin(t.gravity_dir * k_deg);
+                }
+                double vx = p.speed * std::cos(p.direction * k_deg) + pull_x;
+                double vy = -p.speed * std::sin(p.direction * k_deg) - pull_y;
                 p.speed = std::hypot(vx, vy);
                 if (p.speed > 1e-12) p.direction = std::atan2(-vy, vx) / k_deg;
             }
-            double w = wiggle_of(p);
+            // No sine for a wiggle of nothing.
+            double w = t.speed_wiggle != 0 || t.dir_wiggle != 0 ? wiggle_of(p) : 0;
             double speed = std::max(0.0, p.speed + t.speed_wiggle * w);
             double dir = (p.direction + t.dir_wiggle * w) * k_deg;
             p.x += speed * std::cos(dir);
@@ -163,7 +172,7 @@ void Particles::draw(int system, Draw& draw) const {
     if (!system_exists(system)) return;
     for (const auto& p : m_systems[static_cast<size_t>(system)].parts) {
         const ParticleType& t = m_types[static_cast<size_t>(p.type)].t;
-        double w = wiggle_of(p);
+        double w = t.size_wiggle != 0 || t.orient_wiggle != 0 ? wiggle_of(p) : 0;
         double size = std::max(0.0, p.size + t.size_wiggle * w);
         double angle = p.orientation + t.orient_wiggle * w + (t.orient_relative ? p.direction : 0);
         double alpha = t.alpha_start + (t.alpha_end - t.alpha_start) * (static_cast<double>(p.age) / p.life);

@@ -2,12 +2,14 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "runtime/check.h"
 #include "runtime/kind_slot.h"
+#include "runtime/numbers.h"
 #include "runtime/room_manager.h"
 #include "runtime/runtime_internal.h"
 
@@ -78,7 +80,9 @@ bool Runtime::start(std::string_view first_room) {
     } else if (target.size() > 4 && target.substr(target.size() - 4) == ".tmj") {
         ok = r.enter_file(target);
     } else if (std::all_of(target.begin(), target.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        int i = r.index_of_number(std::stoi(target));
+        int number = -1;  // beyond int: no such room
+        std::from_chars(target.data(), target.data() + target.size(), number);
+        int i = r.index_of_number(number);
         ok = i >= 0 && r.enter_index(i);
         if (i < 0) log_message("start: no room number " + target);
     } else {
@@ -108,8 +112,8 @@ void RuntimeInternal::apply_room_view(Runtime& runtime, const RoomData& room) {
     // The scroll offsets kept in view 1 belong to the room that scrolled them.
     runtime.m_view1 = {};
     // A room begins at its own size, whatever an earlier room or panel fitted the surfaces to.
-    int w = v.enabled ? v.port_width : static_cast<int>(room.width);
-    int h = v.enabled ? v.port_height : static_cast<int>(room.height);
+    int w = v.enabled ? v.port_width : clamped_int(room.width, 0);
+    int h = v.enabled ? v.port_height : clamped_int(room.height, 0);
     runtime.m_draw.set_app_size(w, h);
     runtime.m_draw.set_overlay_size(w, h);
 }
@@ -174,14 +178,19 @@ void Runtime::step() {
     w.dispatch(h_begin_step, &Instance::on_begin_step);
 
     w.each_with(h_all, [&](Instance& first) {
+        // Most instances have no alarm running: one look at all twelve first.
+        bool running = false;
+        for (int a : first.alarm) running |= a > 0;
+        if (!running) return;
         const Id id = first.id();
+        Instance* i = &first;
         for (int n = 0; n < k_alarm_count; ++n) {
-            Instance* i = w.find(id);  // a handler may have replaced or deactivated it
-            if (!i) break;
             if (i->alarm[n] <= 0) continue;
             if (--i->alarm[n] > 0) continue;
             i->alarm[n] = -1;
             w.call(*i, [n](Instance& x) { x.on_alarm(n); });
+            i = w.find(id);  // the handler may have replaced or deactivated it
+            if (!i) break;
         }
     });
 
@@ -347,8 +356,8 @@ void Runtime::run_motion_phase() {
 
 void Runtime::run_collision_phase() {
     World& w = *m_world;
-    std::vector<Instance*> hits;
-    std::vector<std::pair<Id, Instance*>> pairs;
+    std::vector<Instance*>& hits = m_hits;
+    std::vector<std::pair<Id, Instance*>>& pairs = m_pairs;
     w.each_with(h_collision, [&](Instance& self) {
         const KindInfo& info = m_kinds.info(self.kind());
         if (info.collision_kinds.empty()) return;
@@ -409,32 +418,51 @@ void Runtime::run_draw_passes() {
     m_drawn = w.depth_order();
 
     // Tile layers and particle systems drawn among the instances at their depths.
-    struct Other { double depth; int layer; int system; };
-    std::vector<Other> others;
+    std::vector<DrawOther>& others = m_others;
+    others.clear();
     for (size_t l = 0; l < rooms.layers().size(); ++l) {
         const RoomLayer& layer = rooms.layers()[l];
         if (layer.type == RoomLayer::Type::tiles && layer.visible && !layer.tiles.empty())
             others.push_back({layer.depth, static_cast<int>(l), -1});
     }
     for (int s : m_particles.systems()) others.push_back({m_particles.depth(s), -1, s});
-    std::stable_sort(others.begin(), others.end(), [](const Other& a, const Other& b) { return a.depth > b.depth; });
+    std::stable_sort(others.begin(), others.end(),
+                     [](const DrawOther& a, const DrawOther& b) { return a.depth > b.depth; });
 
     const double vx = m_view.enabled ? m_view.x : 0, vy = m_view.enabled ? m_view.y : 0;
     const double vw = m_view.enabled ? m_view.width : m_draw.sizes().app_width;
     const double vh = m_view.enabled ? m_view.height : m_draw.sizes().app_height;
-    auto draw_other = [&](const Other& o) {
+    auto draw_other = [&](const DrawOther& o) {
         if (o.system >= 0) {
             m_particles.draw(o.system, m_draw);
             return;
         }
         const RoomLayer& layer = rooms.layers()[o.layer];
         const double tw = layer.tile_width, th = layer.tile_height;
-        for (const Tile& t : layer.tiles) {
+        auto draw_tile = [&](const Tile& t) {
             double px = t.column * tw, py = t.row * th;
-            if (px + tw <= vx || px >= vx + vw || py + th <= vy || py >= vy + vh) continue;
+            if (px + tw <= vx || px >= vx + vw || py + th <= vy || py >= vy + vh) return;
             double xo = m_sprites.xorigin(t.sprite), yo = m_sprites.yorigin(t.sprite);
             m_draw.sprite(t.sprite, t.frame, t.flip_x ? px + tw - xo : px + xo, t.flip_y ? py + th - yo : py + yo,
                           t.flip_x ? -1 : 1, t.flip_y ? -1 : 1);
+        };
+        const std::vector<Tile>& tiles = layer.tiles;
+        if (!(tw > 0 && th > 0) || !std::isfinite(vx + vy + vw + vh)) {
+            for (const Tile& t : tiles) draw_tile(t);
+            return;
+        }
+        // The tiles lie row by row, left to right: only the rows and columns in view are visited,
+        // in the same order.
+        auto row_shown = [&](int row) { return row * th + th > vy; };
+        auto row_past = [&](int row) { return row * th >= vy + vh; };
+        auto column_shown = [&](int column) { return column * tw + tw > vx; };
+        auto at = std::partition_point(tiles.begin(), tiles.end(), [&](const Tile& t) { return !row_shown(t.row); });
+        while (at != tiles.end() && !row_past(at->row)) {
+            const int row = at->row;
+            auto row_end = std::partition_point(at, tiles.end(), [row](const Tile& t) { return t.row == row; });
+            at = std::partition_point(at, row_end, [&](const Tile& t) { return !column_shown(t.column); });
+            for (; at != row_end && at->column * tw < vx + vw; ++at) draw_tile(*at);
+            at = row_end;
         }
     };
 

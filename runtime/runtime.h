@@ -149,6 +149,11 @@ private:
     std::vector<Id> m_draw_order;   // last frame's draw order, kept to sort nearly-sorted data cheaply
     std::vector<Instance*> m_drawn;
     std::vector<Instance*> m_scratch;
+    // What the draw pass places among the instances by depth: a tile layer or a particle system.
+    struct DrawOther { double depth; int layer; int system; };
+    std::vector<DrawOther> m_others;
+    std::vector<Instance*> m_hits;                   // the collision phase's, reused every step
+    std::vector<std::pair<Id, Instance*>> m_pairs;
     uint32_t m_draw_mark = 0;
 };
 

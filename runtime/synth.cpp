@@ -17,6 +17,8 @@ constexpr double k_max_length = 300;        // seconds; anything longer is a typ
 constexpr int k_min_rate = 1000, k_max_rate = 192000;
 constexpr size_t k_max_notes = 100000;
 constexpr size_t k_control_samples = 16;     // pitch modulation step (0.4 ms at 44.1 kHz)
+constexpr double k_max_arp_rate = 1000;      // steps a second
+constexpr double k_max_transpose = 96;       // semitones either way
 
 enum class Wave { square, triangle, saw, sine, noise };
 
@@ -99,6 +101,8 @@ bool read_tone(const json& obj, Tone& tone, std::string* error) {
     if (tone.freq <= 0 || tone.freq > 40000) return fail(error, "\"freq\" out of range");
     if (tone.attack < 0 || tone.decay < 0 || tone.release < 0) return fail(error, "negative envelope time");
     if (tone.release > 30 || tone.attack > 30 || tone.decay > 30) return fail(error, "envelope time over 30 s");
+    if (tone.arp_rate < 0 || tone.arp_rate > k_max_arp_rate) return fail(error, "\"arp_rate\" out of range");
+    if (tone.gate > 1) return fail(error, "\"gate\" above 1");
     tone.duty = std::clamp(tone.duty, 0.01, 0.99);
     tone.sustain = std::clamp(tone.sustain, 0.0, 1.0);
     return true;
@@ -131,6 +135,7 @@ bool read_music(const json& music, Score& score, std::string* error) {
         !read_number(music, "gate", gate, error) || !read_number(music, "volume", master, error))
         return false;
     if (tempo <= 0 || steps_per_beat <= 0) return fail(error, "\"tempo\" and \"steps_per_beat\" must be positive");
+    if (gate < 0 || gate > 1) return fail(error, "\"gate\" must be from 0 to 1");
     const double step_time = 60.0 / (tempo * steps_per_beat);
 
     auto instruments = music.find("instruments");
@@ -162,6 +167,7 @@ bool read_music(const json& music, Score& score, std::string* error) {
         double transpose = 0, volume = 1;
         if (!read_number(track, "transpose", transpose, error) || !read_number(track, "volume", volume, error))
             return false;
+        if (std::fabs(transpose) > k_max_transpose) return fail(error, "\"transpose\" out of range");
         auto sequence = track.find("sequence");
         if (sequence == track.end() || !sequence->is_array()) return fail(error, "a track has no \"sequence\" list");
 

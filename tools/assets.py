@@ -3,7 +3,8 @@
 
   assets.py sprites --src assets/sprites --out OUT --cache DIR --packer EXE [--export NAME=FILE]
       merges and checks every assets/sprites/<group>/sprites.json, rasterises the
-      SVG frames with rsvg-convert (cached by content) and runs the atlas packer.
+      SVG frames with rsvg-convert (cached by content), runs the atlas packer and
+      shrinks its pages with pngquant and zopflipng (cached by content too).
   assets.py rooms --src assets/rooms --out OUT
       copies the Tiled rooms (checked to be JSON) to OUT/rooms/.
   assets.py pack --out OUT
@@ -27,7 +28,12 @@ import threading
 PAGE_SIZE = 2048
 PADDING = 2
 RASTER_JOBS = 6            # the machine is shared: stay at the build's own -j
-TRANSFER_GOAL = 1.5e6      # bytes, wasm + js + pack; the pack's share is printed against it
+TRANSFER_GOAL = 1.0e6      # bytes, wasm + js + pack; the pack's share is printed against it
+# Colours of an atlas page. pngquant's 128 (no dithering: flat outlined art keeps its edges) are as
+# close to the drawn colours as a plain 256-colour median cut; the page is a seventh smaller.
+PAGE_COLOURS = 128
+# zopflipng's passes over a page: one already gives ~8% over zlib's best; more take minutes for ~0.5%.
+PAGE_DEFLATE_ITERATIONS = 1
 
 FRAGMENT_KEYS = {"name", "number", "svg", "strip", "origin", "mask", "scale", "comment"}
 NAME_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -64,6 +70,33 @@ def rasterise(svg, zoom, cache):
             raise AssetError("rsvg-convert failed on %s: %s" % (svg, result.stderr.strip()))
         os.replace(tmp, out)
     return out
+
+
+def need_tool(name):
+    if shutil.which(name) is None:
+        raise AssetError("%s is missing: run tools/deps.sh" % name)
+
+
+def shrink_page(page, cache):
+    """An atlas page written in true colour -> the same page as a small indexed PNG, in place.
+    The result is cached by the page's bytes and the settings, as both tools take seconds."""
+    with open(page, "rb") as f:
+        data = f.read()
+    key = hashlib.sha1(data + ("|%d|%d" % (PAGE_COLOURS, PAGE_DEFLATE_ITERATIONS)).encode()).hexdigest()
+    done = os.path.join(cache, "page_" + key + ".png")
+    if not os.path.exists(done):
+        tmp = "%s.%d.%d" % (done, os.getpid(), threading.get_ident())
+        steps = [["pngquant", "--nofs", "--speed", "1", "--strip", "--force", "--output", tmp + ".q.png",
+                  str(PAGE_COLOURS), page],
+                 ["zopflipng", "-y", "--iterations=%d" % PAGE_DEFLATE_ITERATIONS, "--filters=0",
+                  tmp + ".q.png", tmp + ".z.png"]]
+        for cmd in steps:
+            result = subprocess.run(cmd, capture_output=True, text=True)
+            if result.returncode != 0:
+                raise AssetError("%s failed on %s: %s" % (cmd[0], page, (result.stderr or result.stdout).strip()))
+        os.replace(tmp + ".z.png", done)
+        os.remove(tmp + ".q.png")
+    shutil.copyfile(done, page)
 
 
 def frame_files(group_dir, where, svg):
@@ -165,7 +198,8 @@ def build_sprites(args):
         for k, fut in futures.items():
             todo[k] = fut.result()
 
-    job = {"page_size": PAGE_SIZE, "padding": PADDING, "sprites": []}
+    # The pages come out in true colour and are reduced below.
+    job = {"page_size": PAGE_SIZE, "padding": PADDING, "quantise": False, "sprites": []}
     rasters = {}
     for where, entry, files, scale in plans:
         pngs = [todo[(f, scale)] if f.endswith(".svg") else f for f in files]
@@ -225,6 +259,14 @@ def build_sprites(args):
     for n in os.listdir(args.out):
         if re.match(r"^atlas\d+\.png$", n) and n not in pages:
             os.remove(os.path.join(args.out, n))
+    for tool in ("pngquant", "zopflipng"):
+        need_tool(tool)
+    with concurrent.futures.ThreadPoolExecutor(RASTER_JOBS) as pool:
+        for fut in [pool.submit(shrink_page, os.path.join(args.out, n), args.cache) for n in sorted(pages)]:
+            fut.result()
+    for n in sorted(pages, key=natural_key):
+        print("atlas: %s shrunk to %.1f KB (%d colours)" % (n, os.path.getsize(os.path.join(args.out, n)) / 1024,
+                                                            PAGE_COLOURS))
 
     for export in args.export or []:
         name, _, file = export.partition("=")
@@ -285,7 +327,7 @@ def write_pack(args):
           % (len(names), len(body) / 1024, len(packed) / 1024, 100 * len(packed) / TRANSFER_GOAL,
              TRANSFER_GOAL / 1e6))
     if len(packed) > TRANSFER_GOAL * 0.7:
-        print("asset pack: WARNING: the pack alone uses over 70%% of the transfer goal; see docs/art.md")
+        print("asset pack: WARNING: the pack alone uses over 70% of the transfer goal; see docs/art.md")
 
 
 def main():

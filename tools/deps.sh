@@ -4,7 +4,9 @@
 set -euo pipefail
 need=()
 pkgs_native=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-             libstb-dev librsvg2-bin fonts-quicksand fonts-lobster python3 zlib1g-dev)
+             libstb-dev librsvg2-bin fonts-quicksand fonts-lobster python3 zlib1g-dev clang-14 libclang-rt-14-dev)
+# The asset build shrinks the atlas pages with these.
+pkgs_native+=(pngquant zopfli)
 pkgs_web=(emscripten nodejs)
 pkgs_browser=(chromium npm)
 list=("${pkgs_native[@]}")

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the web game and serves it on http://localhost:8000.
+# Builds the web game and serves it on http://localhost:8000 (or the next free port).
 #   tools/play.sh               build, then serve (Ctrl+C stops the server)
 #   tools/play.sh --build-only  build only (the browser tests use this)
 # The playable build is build/web/dist: index.html and the page scripts,
@@ -12,7 +12,7 @@ case "${1:-}" in
   "") ;;
   *) echo "usage: tools/play.sh [--build-only]" >&2; exit 2 ;;
 esac
-port=8000
+first_port=8000
 jobs=$(nproc); ((jobs > 6)) && jobs=6
 
 tools/deps.sh web
@@ -38,5 +38,22 @@ sizes=$(cd "$dist" && for f in game.js game.wasm game.pak; do printf '%s %s KB, 
 echo "Web build in $dist: ${sizes%, }"
 ((build_only)) && exit 0
 
-echo "Serving Super Brixo on http://localhost:$port/  (Ctrl+C to stop)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$dist"
+# The port is taken by binding it, so the address printed is the one really served.
+exec python3 - "$first_port" "$dist" <<'EOF'
+import functools, http.server, sys
+first, folder = int(sys.argv[1]), sys.argv[2]
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+for port in range(first, first + 100):
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        break
+    except OSError:
+        continue
+else:
+    sys.exit("no free port from %d to %d" % (first, first + 99))
+print("Serving Super Brixo on http://localhost:%d/  (Ctrl+C to stop)" % port, flush=True)
+try:
+    server.serve_forever()
+except KeyboardInterrupt:
+    pass
+EOF

@@ -1,7 +1,8 @@
-// Loads the game: downloads the program (game.js, game.wasm) and the asset
-// pack (game.pak) with real progress, draws the loading screen meanwhile, then
-// starts the program with the pack. The loading screen asks the loading-bar
-// function named below for its colours, sizes and image rectangle.
+// Loads the game: downloads the program (game.js, game.wasm, compiled as it
+// arrives) and the asset pack (game.pak, inflated as it arrives, its pages
+// decoded by workers) with real progress, draws the loading screen meanwhile,
+// starts the program and hands it the pack. The loading screen asks the
+// loading-bar function named below for its colours, sizes and image rectangle.
 //
 // Page-address flags: ?test=1 exposes a read-only state query for the browser
 // tests (window.brixo_test) and loads their test rooms; ?dev=1 turns the
@@ -14,6 +15,11 @@
   var k_loading_image = 'loading_strip.png';
   // Used for the bar while a server sends no length.
   var k_size_guess = 1000000;
+
+  // Steps of the load on the page's timeline (benchmarks/web/load_timeline.mjs prints them).
+  function mark(name) {
+    if (window.performance && performance.mark) performance.mark(name);
+  }
 
   var params = new URLSearchParams(window.location.search);
   var flags = { test: params.get('test') === '1', dev: params.get('dev') === '1' };
@@ -113,54 +119,94 @@
 
   // ---- Downloads -------------------------------------------------------------
 
-  // Fetches one file as bytes, reporting bytes as they arrive.
-  function download(url, onBytes) {
+  // Reads a body to its end, reporting bytes as they arrive; the bytes when `keep`, else null.
+  function readAll(reader, length, onBytes, keep) {
+    var chunks = [], received = 0;
+    var pump = function () {
+      return reader.read().then(function (r) {
+        if (r.done) {
+          onBytes(received, received);
+          if (!keep) return null;
+          var all = new Uint8Array(received), at = 0;
+          chunks.forEach(function (ch) { all.set(ch, at); at += ch.length; });
+          return all;
+        }
+        if (keep) chunks.push(r.value);
+        received += r.value.length;
+        onBytes(received, Math.max(length || k_size_guess, received));
+        return pump();
+      });
+    };
+    return pump();
+  }
+
+  // The length a response announces; 0 when unknown (an encoded body's is not what arrives here).
+  function announcedLength(response) {
+    if (response.headers.get('Content-Encoding')) return 0;
+    return parseInt(response.headers.get('Content-Length') || '0', 10);
+  }
+
+  function fetchOk(url) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
-      var encoded = response.headers.get('Content-Encoding');
-      var length = encoded ? 0 : parseInt(response.headers.get('Content-Length') || '0', 10);
+      return response;
+    });
+  }
+
+  // Fetches one file as bytes, reporting bytes as they arrive.
+  function download(url, onBytes) {
+    return fetchOk(url).then(function (response) {
+      var length = announcedLength(response);
       onBytes(0, length || k_size_guess);
       if (!response.body || !response.body.getReader) {
         return response.arrayBuffer().then(function (b) { onBytes(b.byteLength, b.byteLength); return new Uint8Array(b); });
       }
-      var reader = response.body.getReader(), chunks = [], received = 0;
-      var pump = function () {
-        return reader.read().then(function (r) {
-          if (r.done) {
-            var all = new Uint8Array(received), at = 0;
-            chunks.forEach(function (ch) { all.set(ch, at); at += ch.length; });
-            onBytes(received, received);
-            return all;
-          }
-          chunks.push(r.value);
-          received += r.value.length;
-          onBytes(received, Math.max(length || k_size_guess, received));
-          return pump();
-        });
-      };
-      return pump();
+      return readAll(response.body.getReader(), length, onBytes, true);
     });
   }
 
-  // Downloads every file at once; one promise per file, with the bar fed by all.
-  function downloadAll(urls) {
+  // Compiles the program while it downloads: one copy of the body feeds the compiler, the other
+  // the bar. A browser without streaming compilation compiles the finished download.
+  function compileProgram(url, onBytes) {
+    var streaming = typeof WebAssembly.compileStreaming === 'function' && typeof Response === 'function' &&
+                    typeof ReadableStream === 'function' && typeof ReadableStream.prototype.tee === 'function';
+    if (!streaming) return download(url, onBytes).then(function (bytes) { return WebAssembly.compile(bytes); });
+    return fetchOk(url).then(function (response) {
+      var length = announcedLength(response);
+      onBytes(0, length || k_size_guess);
+      if (!response.body) {
+        return response.arrayBuffer().then(function (b) {
+          onBytes(b.byteLength, b.byteLength);
+          return WebAssembly.compile(b);
+        });
+      }
+      var copies = response.body.tee();
+      readAll(copies[0].getReader(), length, onBytes, false).catch(function () {});
+      // A response of our own, so whatever content type the server gave cannot stop it.
+      return WebAssembly.compileStreaming(new Response(copies[1], { headers: { 'Content-Type': 'application/wasm' } }));
+    });
+  }
+
+  // The bar over several downloads at once: track(i) is the progress callback of download i.
+  function progress(count) {
     // Until a file's length is known it counts as the guess, so the bar never runs ahead.
-    var got = urls.map(function () { return 0; }), want = urls.map(function () { return k_size_guess; });
-    return urls.map(function (url, i) {
-      return download(url, function (received, total) {
+    var got = [], want = [];
+    for (var i = 0; i < count; i++) { got.push(0); want.push(k_size_guess); }
+    return function (i) {
+      return function (received, total) {
         got[i] = received;
         want[i] = total;
         screen.progress = got.reduce(function (a, b) { return a + b; }, 0);
         screen.total = Math.max(1, want.reduce(function (a, b) { return a + b; }, 0));
-      });
-    });
+      };
+    };
   }
 
   // The pack inflated by the browser where it can (faster than the program's
   // own inflate, which takes over otherwise); null when it cannot.
   function inflate(bytes) {
     // A server that sent the pack with Content-Encoding: gzip has had it inflated already.
-    if (bytes.length < 2 || bytes[0] !== 0x1f || bytes[1] !== 0x8b) return Promise.resolve(bytes);
+    if (!isGzip(bytes)) return Promise.resolve(bytes);
     if (typeof DecompressionStream !== 'function' || typeof Response !== 'function') return Promise.resolve(null);
     try {
       var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
@@ -171,37 +217,141 @@
     }
   }
 
-  // Starts decoding the pack's images at once, while the program compiles.
-  // Returns { name: Promise<ImageBitmap> }; the program falls back to its own
-  // decode for any that fails or is missing.
-  function decodeImages(raw) {
-    var images = {};
-    if (!raw || typeof createImageBitmap !== 'function' || typeof TextDecoder !== 'function') return images;
-    var view = new DataView(raw.buffer, raw.byteOffset, raw.byteLength), pos = 0, text = new TextDecoder();
-    while (pos + 4 <= raw.length) {
-      var nameLen = view.getUint32(pos, true);
-      if (pos + 4 + nameLen + 4 > raw.length) break;
-      var name = text.decode(raw.subarray(pos + 4, pos + 4 + nameLen));
-      pos += 4 + nameLen;
-      var size = view.getUint32(pos, true);
-      pos += 4;
-      if (pos + size > raw.length) break;
-      if (/\.png$/.test(name)) {
-        images[name] = createImageBitmap(new Blob([raw.subarray(pos, pos + size)], { type: 'image/png' }),
-          { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-        images[name].catch(function () {});  // a failure is handled where it is used
+  function isGzip(bytes) { return bytes.length >= 2 && bytes[0] === 0x1f && bytes[1] === 0x8b; }
+
+  // The pack as { gzip, raw }: downloaded with progress and inflated as it arrives where the
+  // browser can (raw is null when it cannot; the program inflates the gzip bytes then).
+  function downloadPack(url, onBytes) {
+    var whole = function (gzip) {
+      return inflate(gzip).then(function (raw) { return { gzip: gzip, raw: raw }; });
+    };
+    if (typeof DecompressionStream !== 'function' || typeof Response !== 'function') return download(url, onBytes).then(whole);
+    return fetchOk(url).then(function (response) {
+      var length = announcedLength(response);
+      onBytes(0, length || k_size_guess);
+      if (!response.body || !response.body.getReader) {
+        return response.arrayBuffer().then(function (b) { onBytes(b.byteLength, b.byteLength); return whole(new Uint8Array(b)); });
       }
-      pos += size;
+      var reader = response.body.getReader(), chunks = [], received = 0, writer = null, inflated = null;
+      var pump = function () {
+        return reader.read().then(function (r) {
+          if (r.done) {
+            onBytes(received, received);
+            var gzip = new Uint8Array(received), at = 0;
+            chunks.forEach(function (ch) { gzip.set(ch, at); at += ch.length; });
+            // No inflater: the first bytes were not gzip (the server sent the pack encoded) or too few to tell.
+            if (!writer) return whole(gzip);
+            writer.close().catch(function () {});
+            return inflated.then(function (raw) { return { gzip: gzip, raw: raw }; });
+          }
+          if (!chunks.length && isGzip(r.value)) {
+            var inflater = new DecompressionStream('gzip');
+            writer = inflater.writable.getWriter();
+            inflated = new Response(inflater.readable).arrayBuffer().then(function (b) { return new Uint8Array(b); },
+              function () { return null; });
+          }
+          chunks.push(r.value);
+          received += r.value.length;
+          if (writer) writer.write(r.value).catch(function () {});  // a failure shows in `inflated`
+          onBytes(received, Math.max(length || k_size_guess, received));
+          return pump();
+        });
+      };
+      return pump();
+    });
+  }
+
+  // Workers that decode the pack's images into pixels (web/png_decoder.js), made at once so that
+  // their script is in before the pack is; none where the browser cannot run them.
+  function startDecoders() {
+    var pool = { workers: [], jobs: {}, sent: 0, answered: 0 };
+    if (typeof Worker !== 'function' || typeof DecompressionStream !== 'function') return pool;
+    // One a page (the pack has six), as far as the machine has cores to spare.
+    var count = Math.max(1, Math.min(6, (navigator.hardwareConcurrency || 2) - 1));
+    for (var i = 0; i < count; i++) {
+      var worker;
+      try { worker = new Worker('png_decoder.js'); } catch (err) { break; }
+      worker.onmessage = function (e) {
+        var d = e.data;
+        finishDecode(pool, d.id, d.error, d.error ? null : { width: d.width, height: d.height, pixels: d.pixels });
+      };
+      // A worker that cannot run leaves its images to the program.
+      worker.onerror = (function (w) {
+        return function () {
+          w.failed = true;
+          for (var id in pool.jobs) if (pool.jobs[id].worker === w) finishDecode(pool, id, 'the image decoder does not run');
+        };
+      })(worker);
+      pool.workers.push(worker);
     }
+    return pool;
+  }
+
+  function finishDecode(pool, id, error, image) {
+    var job = pool.jobs[id];
+    if (!job) return;
+    delete pool.jobs[id];
+    if (error) job.reject(new Error(error));
+    else job.resolve(image);
+    if (++pool.answered === pool.sent) closeDecoders(pool);
+  }
+
+  function closeDecoders(pool) {
+    pool.workers.forEach(function (w) { w.terminate(); });
+    pool.workers = [];
+  }
+
+  // One image to a worker that runs; null when none does.
+  function decodeInWorker(pool, bytes) {
+    var ready = pool.workers.filter(function (w) { return !w.failed; });
+    if (!ready.length) return null;
+    return new Promise(function (resolve, reject) {
+      var id = pool.sent++, worker = ready[id % ready.length];
+      pool.jobs[id] = { resolve: resolve, reject: reject, worker: worker };
+      worker.postMessage({ id: id, bytes: bytes }, [bytes.buffer]);
+    });
+  }
+
+  // Starts decoding the pack's images at once, while the program starts. Returns
+  // { name: Promise } of the workers' { width, height, pixels } or, without them, of an
+  // ImageBitmap; the program decodes any that fails or is missing itself.
+  function decodeImages(raw, pool) {
+    var images = {};
+    var bitmaps = typeof createImageBitmap === 'function';
+    if (raw && typeof TextDecoder === 'function') {
+      var view = new DataView(raw.buffer, raw.byteOffset, raw.byteLength), pos = 0, text = new TextDecoder();
+      while (pos + 4 <= raw.length) {
+        var nameLen = view.getUint32(pos, true);
+        if (pos + 4 + nameLen + 4 > raw.length) break;
+        var name = text.decode(raw.subarray(pos + 4, pos + 4 + nameLen));
+        pos += 4 + nameLen;
+        var size = view.getUint32(pos, true);
+        pos += 4;
+        if (pos + size > raw.length) break;
+        if (/\.png$/.test(name)) {
+          var decoded = decodeInWorker(pool, raw.slice(pos, pos + size));
+          if (!decoded && bitmaps) {
+            decoded = createImageBitmap(new Blob([raw.subarray(pos, pos + size)], { type: 'image/png' }),
+              { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+          }
+          if (decoded) {
+            images[name] = decoded;
+            decoded.catch(function () {});  // a failure is handled where it is used
+          }
+        }
+        pos += size;
+      }
+    }
+    if (!pool.sent) closeDecoders(pool);
     return images;
   }
 
-  function loadScript(bytes) {
+  // The program's page script as a script element: the browser parses it while it arrives.
+  function loadScript(url) {
     return new Promise(function (resolve, reject) {
-      var url = URL.createObjectURL(new Blob([bytes], { type: 'text/javascript' }));
       var s = document.createElement('script');
-      s.onload = function () { URL.revokeObjectURL(url); resolve(); };
-      s.onerror = function () { URL.revokeObjectURL(url); reject(new Error('game.js does not load')); };
+      s.onload = function () { resolve(); };
+      s.onerror = function () { reject(new Error(url + ' does not load')); };
       s.src = url;
       document.body.appendChild(s);
     });
@@ -235,42 +385,48 @@
     window.brixo_test = Object.freeze(query);
   }
 
-  function start(jsBytes, compiled, pack, testPak) {
-    return loadScript(jsBytes).then(function () {
-      return createGame({
-        portal: BrixoPortal,
-        images: pack.images,
-        onFirstFrame: function () {
-          if (window.performance && performance.mark) performance.mark('brixo-first-frame');
-          hideLoadingScreen();
-        },
-        instantiateWasm: function (imports, done) {
-          WebAssembly.instantiate(compiled, imports).then(function (instance) { done(instance, compiled); },
-            function (err) { fail('game.wasm does not start:', err); });
-          return {};
-        },
-        print: function (text) { console.log(text); },
-        printErr: function (text) { console.warn(text); },
-      });
-    }).then(function (module) {
-      var bytes = pack.raw || pack.gzip;
-      var p = copyIn(module, bytes), t = copyIn(module, testPak);
-      var bits = (flags.test ? 1 : 0) | (flags.dev ? 2 : 0) | (pack.raw ? 4 : 0) | (flags.manual ? 8 : 0);
-      var room = flags.test && /^[a-z_0-9]{1,40}$/.test(params.get('room') || '') ? params.get('room') : '';
-      var roomPtr = module._malloc(room.length + 1);
-      for (var i = 0; i < room.length; i++) module.HEAPU8[roomPtr + i] = room.charCodeAt(i);
-      module.HEAPU8[roomPtr + room.length] = 0;
-      // The program takes over both copies.
-      var rc = module._brixo_start(p, bytes.length, t, testPak ? testPak.length : 0, bits, roomPtr);
-      module._free(roomPtr);
-      if (rc !== 0) { fail('The asset pack is damaged (' + rc + ')'); return; }
-      if (flags.test) exposeTestQuery(module);
+  // The program starts as soon as it is compiled and its script is in, while the pack may still
+  // be on its way: its main only keeps the game's registration for brixo_start.
+  function instantiate(compiled) {
+    return createGame({
+      portal: BrixoPortal,
+      images: {},
+      onFirstFrame: function () {
+        mark('brixo-first-frame');
+        hideLoadingScreen();
+      },
+      instantiateWasm: function (imports, done) {
+        WebAssembly.instantiate(compiled, imports).then(function (instance) { done(instance, compiled); },
+          function (err) { fail('game.wasm does not start:', err); });
+        return {};
+      },
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.warn(text); },
     });
   }
 
-  // Made now so that the browser starts its graphics while the files download;
-  // the program's renderer takes over this same context.
-  function warmUpWebGL() {
+  function start(module, pack, testPak) {
+    mark('brixo-start');
+    module.images = pack.images;
+    var bytes = pack.raw || pack.gzip;
+    var p = copyIn(module, bytes), t = copyIn(module, testPak);
+    var bits = (flags.test ? 1 : 0) | (flags.dev ? 2 : 0) | (pack.raw ? 4 : 0) | (flags.manual ? 8 : 0);
+    var room = flags.test && /^[a-z_0-9]{1,40}$/.test(params.get('room') || '') ? params.get('room') : '';
+    var roomPtr = module._malloc(room.length + 1);
+    for (var i = 0; i < room.length; i++) module.HEAPU8[roomPtr + i] = room.charCodeAt(i);
+    module.HEAPU8[roomPtr + room.length] = 0;
+    // The program takes over both copies.
+    var rc = module._brixo_start(p, bytes.length, t, testPak ? testPak.length : 0, bits, roomPtr);
+    module._free(roomPtr);
+    if (rc !== 0) { fail('The asset pack is damaged (' + rc + ')'); return; }
+    checkWebGL();
+    if (flags.test) exposeTestQuery(module);
+  }
+
+  // The program has made its WebGL context by now (late in its start: made early, it would hold
+  // up the page while a newly started browser readies its graphics); asking for it again with the
+  // same attributes gives that one, or nothing where the browser has no WebGL.
+  function checkWebGL() {
     var c = document.getElementById('canvas');
     var gl = c.getContext('webgl', { alpha: false, depth: false, stencil: false, antialias: false,
                                      premultipliedAlpha: false, preserveDrawingBuffer: false });
@@ -278,16 +434,23 @@
   }
 
   window.requestAnimationFrame(drawLoadingScreen);
-  var urls = ['game.js', 'game.wasm', 'game.pak'];
-  if (flags.test) urls.push('test.pak');
-  var files = downloadAll(urls);
-  warmUpWebGL();
-  var pack = files[2].then(function (gzip) {
-    return inflate(gzip).then(function (raw) { return { gzip: gzip, raw: raw, images: decodeImages(raw) }; });
+  // Everything is asked for at once (index.html has the browser fetch the big files while it
+  // reads the page); the bar follows the program and the packs.
+  var track = progress(flags.test ? 3 : 2);
+  var compiled = compileProgram('game.wasm', track(0)).then(function (m) { mark('brixo-program-compiled'); return m; });
+  var packFile = downloadPack('game.pak', track(1));
+  var testPak = flags.test ? download('test.pak', track(2)) : null;
+  var script = loadScript('game.js');
+  var decoders = startDecoders();
+  var pack = packFile.then(function (p) {
+    mark('brixo-pack-inflated');
+    return { gzip: p.gzip, raw: p.raw, images: decodeImages(p.raw, decoders) };
   });
-  // Compiled as soon as it is here, while the pack is still unpacking.
-  var compiled = files[1].then(function (bytes) { return WebAssembly.compile(bytes); });
-  Promise.all([files[0], compiled, pack, files[3] || null]).then(function (r) {
-    return start(r[0], r[1], r[2], r[3]);
+  var program = Promise.all([script, compiled]).then(function (r) {
+    mark('brixo-program-ready');
+    return instantiate(r[1]);
+  });
+  Promise.all([program, pack, testPak]).then(function (r) {
+    return start(r[0], r[1], r[2]);
   }).catch(function (err) { fail('Loading failed:', err); });
 })();

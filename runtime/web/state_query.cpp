@@ -18,7 +18,8 @@ std::string test_page_state(Runtime& runtime) {
     const View& v = runtime.view();
     out["view"] = {{"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}, {"enabled", v.enabled}};
     out["mouse"] = {{"x", runtime.input().mouse_room_x()}, {"y", runtime.input().mouse_room_y()}};
-    return out.dump();
+    // A save with stray bytes must not make dump() throw (no exceptions in the browser).
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace rt

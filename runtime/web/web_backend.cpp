@@ -39,23 +39,31 @@ std::optional<std::string> take_string(char* p) {
 
 }  // namespace
 
-WebBackend::WebBackend(AssetPack pack, const char* canvas_selector) : m_pack(std::move(pack)) {
+WebBackend::WebBackend(AssetPack pack, const char* canvas_selector)
+    : m_pack(std::move(pack)), m_canvas(canvas_selector) {
     web_init(canvas_selector);
-    if (m_renderer.init(canvas_selector)) {
-        m_renderer.load([this](const std::string& path) { return m_pack.find(path); });
-    }
     m_event_buffer.resize(size_t(k_max_events) * 4);
 }
 
+void WebBackend::start_graphics() {
+    if (m_graphics) return;
+    m_graphics = true;
+    if (m_renderer.init(m_canvas.c_str())) {
+        m_renderer.load([this](const std::string& path) { return m_pack.find(path); });
+    }
+}
+
 bool WebBackend::ready() {
-    if (!m_ready) m_ready = m_renderer.textures_ready();
+    if (!m_ready) m_ready = m_graphics && m_renderer.textures_ready();
     return m_ready;
 }
 
 WebBackend::CanvasRect WebBackend::canvas_rect() {
     double r[4] = {};
     web_canvas_rect(r);
-    return {int(r[0]), int(r[1]), r[2], r[3]};
+    m_canvas_w = int(r[0]);
+    m_canvas_h = int(r[1]);
+    return {m_canvas_w, m_canvas_h, r[2], r[3]};
 }
 
 // ---- Time and platform ----------------------------------------------------
@@ -63,8 +71,12 @@ WebBackend::CanvasRect WebBackend::canvas_rect() {
 double WebBackend::now_ms() { return web_now_ms(); }
 
 OsKind WebBackend::os_kind() {
-    int k = web_os_kind();
-    return k >= 0 && k <= int(OsKind::tvos) ? OsKind(k) : OsKind::linux_os;
+    // The browser's user agent stays for the page's life; the game asks every step.
+    if (!m_os) {
+        int k = web_os_kind();
+        m_os = k >= 0 && k <= int(OsKind::tvos) ? OsKind(k) : OsKind::linux_os;
+    }
+    return *m_os;
 }
 
 std::string WebBackend::language() { return take_string(web_language()).value_or("en"); }
@@ -83,8 +95,18 @@ int WebBackend::display_height() { return web_display_height(); }
 int WebBackend::window_width() { return web_window_width(); }
 int WebBackend::window_height() { return web_window_height(); }
 double WebBackend::device_pixel_ratio() { return web_device_pixel_ratio(); }
-void WebBackend::set_canvas_size(int w, int h) { web_set_canvas_size(std::max(1, w), std::max(1, h)); }
-void WebBackend::set_canvas_position(double left, double top) { web_set_canvas_position(left, top); }
+// From the game's first sizing or placing on, the page's fit stops, and the drawing buffer
+// is whatever size the game gave last.
+void WebBackend::set_canvas_size(int w, int h) {
+    m_canvas_w = std::max(1, w);
+    m_canvas_h = std::max(1, h);
+    m_game_fits = m_canvas_known = true;
+    web_set_canvas_size(m_canvas_w, m_canvas_h);
+}
+void WebBackend::set_canvas_position(double left, double top) {
+    m_game_fits = true;
+    web_set_canvas_position(left, top);
+}
 
 // ---- Storage ----------------------------------------------------------------
 
@@ -141,8 +163,13 @@ void WebBackend::poll_input(std::vector<InputEvent>& out, PadState pads[4]) {
 
 void WebBackend::present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands) {
     double begin = emscripten_get_now();
-    web_fit_canvas(sizes.app_width, sizes.app_height);
-    m_renderer.present(sizes, commands, web_canvas_width(), web_canvas_height());
+    if (!m_game_fits || !m_canvas_known) {
+        if (!m_game_fits) web_fit_canvas(sizes.app_width, sizes.app_height);
+        m_canvas_w = web_canvas_width();
+        m_canvas_h = web_canvas_height();
+        m_canvas_known = m_game_fits;
+    }
+    m_renderer.present(sizes, commands, m_canvas_w, m_canvas_h);
     m_present_ms = emscripten_get_now() - begin;
 }
 
@@ -351,20 +378,25 @@ void WebBackend::page_set_value(const std::string& name, double value) { web_pag
 
 // ---- Portal ------------------------------------------------------------------------------
 
-void WebBackend::portal_call(PortalOp op) { web_portal_call(int(op)); }
+void WebBackend::portal_call(PortalOp op) {
+    m_portal_asked = true;
+    web_portal_call(int(op));
+}
 
 void WebBackend::poll_portal(std::vector<PortalAnswer>& out) {
+    // Answers only ever come to calls: nothing to take before the first.
+    if (!m_portal_asked) return;
     auto text = take_string(web_portal_take());
     if (!text) return;
     nlohmann::json answers = nlohmann::json::parse(*text, nullptr, false);
     if (!answers.is_array()) return;
     for (const auto& a : answers) {
         if (!a.is_object() || !a.contains("op") || !a["op"].is_number_integer()) continue;
-        int op = a["op"].get<int>();
+        int64_t op = a["op"].get<int64_t>();
         if (op < 0 || op > int(PortalOp::gameplay_stop)) continue;
         PortalAnswer answer;
         answer.op = PortalOp(op);
-        answer.watched = a.value("watched", false);
+        answer.watched = a.contains("watched") && a["watched"].is_boolean() && a["watched"].get<bool>();
         answer.kind = a.contains("kind") && a["kind"].is_string() ? a["kind"].get<std::string>() : "";
         out.push_back(std::move(answer));
     }

@@ -21,7 +21,10 @@ public:
     // Takes the opened pack; the canvas is found by CSS selector.
     WebBackend(AssetPack pack, const char* canvas_selector);
 
-    // True once the atlas pages are decoded and the first frame may be drawn.
+    // Makes the WebGL context and starts loading the atlas pages: late in the start, as a newly
+    // started browser readies its graphics meanwhile and the context would wait for that.
+    void start_graphics();
+    // True once the graphics are started, the atlas pages decoded and the first frame may be drawn.
     bool ready();
     // Makes sounds registered but not yet made, a slice within the time budget (at most
     // k_max_synth_ms) per call; meant for the end of every frame.
@@ -103,9 +106,16 @@ private:
     bool finished(const Voice& v, double now) const;
 
     AssetPack m_pack;
+    std::string m_canvas;
     WebRenderer m_renderer;
+    bool m_graphics = false;
     bool m_ready = false;
     double m_present_ms = 0;
+    std::optional<OsKind> m_os;
+    bool m_portal_asked = false;
+    // The canvas's drawing buffer as last read or set; known for good once the game sizes it.
+    int m_canvas_w = 0, m_canvas_h = 0;
+    bool m_game_fits = false, m_canvas_known = false;
     std::vector<double> m_event_buffer;
     double m_pad_buffer[4 * 21] = {};
 

@@ -609,8 +609,8 @@ var LibraryBrixoWeb = {
 
   // ---- Images ------------------------------------------------------------------------
   // Uploads a PNG into the top-left corner of an existing texture: the page's
-  // early decode of that pack entry (Module.images) when there is one, else a
-  // decode of the bytes now. State: web_image_state.
+  // early decode of that pack entry (Module.images: the loader's decoded pixels, or
+  // an ImageBitmap) when there is one, else a decode of the bytes now. State: web_image_state.
   web_image_upload: function (texture, name, data, size) {
     var bytes = HEAPU8.slice(data, data + size);
     var n = UTF8ToString(name), early = Module['images'] && Module['images'][n];
@@ -623,7 +623,8 @@ var LibraryBrixoWeb = {
       gl.bindTexture(gl.TEXTURE_2D, tex);
       gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
       gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, gl.RGBA, gl.UNSIGNED_BYTE, img);
+      if (img.pixels) gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, img.width, img.height, gl.RGBA, gl.UNSIGNED_BYTE, img.pixels);
+      else gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, gl.RGBA, gl.UNSIGNED_BYTE, img);
       gl.bindTexture(gl.TEXTURE_2D, null);
       if (img.close) img.close();
       BW.images[texture] = 1;

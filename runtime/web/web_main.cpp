@@ -8,7 +8,10 @@
 #include "runtime/web/web_main.h"
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
 #include <emscripten/html5.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/check.h"
 #include "runtime/runtime_internal.h"
@@ -32,7 +36,7 @@ constexpr int k_flag_manual = 8;    // test pages only: steps run when the test 
 constexpr int k_max_manual_steps = 100000;
 // Milliseconds per frame spent making sounds ahead of their first play.
 constexpr double k_sound_budget_ms = 3;
-// Frames the benchmark average covers.
+// Frames the benchmark's figures cover.
 constexpr int k_timing_window = 600;
 
 struct App {
@@ -40,7 +44,8 @@ struct App {
     std::unique_ptr<rt::Runtime> runtime;
     bool test = false;
     bool manual = false;
-    bool started = false;
+    bool entered = false;  // the first room is entered (its pages may still be decoding)
+    bool started = false;  // and its first frame drawn
     double last_time = 0;
     std::string first_room;
     // Timing of the last frames (test pages only).
@@ -50,8 +55,26 @@ struct App {
     std::string reply;  // the last answer handed to the page
 };
 
+// The top of the program's heap: the allocator never gives memory back, so
+// this is also the most the game has needed so far.
+size_t heap_top() { return size_t(reinterpret_cast<uintptr_t>(sbrk(0))); }
+
+// The value below which a share `q` of the samples lie (nearest rank).
+double quantile(std::vector<double> samples, double q) {
+    if (samples.empty()) return 0;
+    size_t rank = size_t(q * double(samples.size()));
+    rank = std::min(rank, samples.size() - 1);
+    std::nth_element(samples.begin(), samples.begin() + std::ptrdiff_t(rank), samples.end());
+    return samples[rank];
+}
+
 App* g_app = nullptr;
 rt::WebSetup g_setup;
+
+// A step of the start on the page's timeline (benchmarks/web/load_timeline.mjs prints them).
+void mark(const char* name) {
+    EM_ASM({ if (self.performance && performance.mark) performance.mark(UTF8ToString($0)); }, name);
+}
 
 void note_frame_time(App& app, double spent) {
     if (!app.test) return;
@@ -61,13 +84,20 @@ void note_frame_time(App& app, double spent) {
 
 EM_BOOL on_animation_frame(double time, void*) {
     App& app = *g_app;
-    if (!app.backend->ready()) return EM_TRUE;
     auto canvas = app.backend->canvas_rect();
     rt::RuntimeInternal::note_canvas(*app.runtime, canvas.width, canvas.height, canvas.left, canvas.top);
+    if (!app.entered) {
+        // The room is entered while the browser still decodes the atlas pages: that wait is
+        // spent off this thread, so the room's set-up costs the first frame nothing.
+        app.entered = true;
+        if (!app.runtime->start(app.first_room)) rt::log_message("the first room does not start");
+        mark("brixo-first-room-started");
+    }
+    if (!app.backend->ready()) return EM_TRUE;
     if (!app.started) {
+        mark("brixo-textures-ready");
         app.started = true;
         app.last_time = time;
-        if (!app.runtime->start(app.first_room)) rt::log_message("the first room does not start");
         // Draw the first frame now rather than one step later.
         app.runtime->run_frames(1);
         return EM_TRUE;
@@ -118,6 +148,7 @@ EMSCRIPTEN_KEEPALIVE int brixo_start(uint8_t* pack, int pack_size, uint8_t* test
         else rt::log_message("test.pak: " + error);
     }
     std::free(test_pack);
+    mark("brixo-pack-opened");
 
     g_app = new App();
     g_app->test = test;
@@ -130,6 +161,9 @@ EMSCRIPTEN_KEEPALIVE int brixo_start(uint8_t* pack, int pack_size, uint8_t* test
         if (g_setup.register_test) g_setup.register_test(*g_app->runtime);
         g_app->first_room = test_room && *test_room ? test_room : g_setup.test_room;
     }
+    mark("brixo-game-registered");
+    g_app->backend->start_graphics();
+    mark("brixo-graphics-started");
     emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
     return 0;
 }
@@ -162,18 +196,25 @@ EMSCRIPTEN_KEEPALIVE double brixo_step(int n) {
     return double(app.runtime->frame());
 }
 
-// Test pages only: frame timing and draw calls, else null.
+// Test pages only: frame timing over the last frames (mean, median, 99th percentile of the
+// CPU ms of step + draw, and of the renderer's part), draw calls, heap sizes; else null.
 EMSCRIPTEN_KEEPALIVE const char* brixo_stats() {
     if (!g_app || !g_app->test || !g_app->started) return nullptr;
-    int n = std::min(g_app->frames_timed, k_timing_window);
-    double sum = 0, present = 0;
-    for (int i = 0; i < n; ++i) sum += g_app->frame_ms[i], present += g_app->present_ms[i];
-    g_app->reply = "{\"frames\":" + std::to_string(g_app->frames_timed) +
-                   ",\"window\":" + std::to_string(n) +
-                   ",\"frame_ms\":" + std::to_string(n ? sum / n : 0.0) +
-                   ",\"present_ms\":" + std::to_string(n ? present / n : 0.0) +
-                   ",\"draw_calls\":" + std::to_string(g_app->backend->draw_calls()) +
-                   ",\"audio_running\":" + (g_app->backend->audio_running() ? "true" : "false") + "}";
+    const App& app = *g_app;
+    const int n = std::min(app.frames_timed, k_timing_window);
+    const std::vector<double> frame(app.frame_ms, app.frame_ms + n), present(app.present_ms, app.present_ms + n);
+    double sum = 0, present_sum = 0;
+    for (int i = 0; i < n; ++i) sum += frame[size_t(i)], present_sum += present[size_t(i)];
+    auto field = [](const char* name, double value) { return ",\"" + std::string(name) + "\":" + std::to_string(value); };
+    g_app->reply = "{\"frames\":" + std::to_string(app.frames_timed) + ",\"window\":" + std::to_string(n) +
+                   field("frame_ms", n ? sum / n : 0.0) + field("frame_median_ms", quantile(frame, 0.5)) +
+                   field("frame_p99_ms", quantile(frame, 0.99)) + field("present_ms", n ? present_sum / n : 0.0) +
+                   field("present_median_ms", quantile(present, 0.5)) +
+                   field("present_p99_ms", quantile(present, 0.99)) +
+                   ",\"draw_calls\":" + std::to_string(app.backend->draw_calls()) +
+                   ",\"heap_peak_bytes\":" + std::to_string(heap_top()) +
+                   ",\"memory_bytes\":" + std::to_string(emscripten_get_heap_size()) +
+                   ",\"audio_running\":" + (app.backend->audio_running() ? "true" : "false") + "}";
     return g_app->reply.c_str();
 }
 

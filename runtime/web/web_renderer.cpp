@@ -18,8 +18,13 @@ namespace {
 // page's bottom edge never picks up white), then a white block for shapes.
 constexpr int k_white_gap = 2;
 constexpr int k_white_size = 4;
+// Everything is drawn as quads of four vertices over one fixed index buffer (a triangle is a
+// quad with its last corner twice). 16-bit indices reach 65536 vertices: that is the vertex
+// buffer, filled batch after batch over several frames before it starts afresh.
+constexpr size_t k_buffer_vertices = 65536;
+constexpr size_t k_buffer_quads = k_buffer_vertices / 4;
 // Vertices per draw call before the batch is sent anyway.
-constexpr size_t k_batch_limit = 6 * 8192;
+constexpr size_t k_batch_limit = k_buffer_vertices / 2;
 constexpr uint32_t k_magenta = 0xFF00FF;
 constexpr double k_pi = 3.14159265358979323846;
 
@@ -101,6 +106,21 @@ bool png_size(std::string_view png, int& w, int& h) {
     return w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
+// Most of what is drawn is not turned, and what is often turns as its neighbours do (a crowd
+// spinning together): sine and cosine only for an angle other than the last.
+template <class T> void turn(T& t, double degrees) {
+    if (degrees == 0) return;
+    static double last = 0, last_cos = 1, last_sin = 0;
+    if (degrees != last) {
+        double a = degrees * k_pi / 180.0;
+        last = degrees;
+        last_cos = std::cos(a);
+        last_sin = std::sin(a);
+    }
+    t.cos_a = last_cos;
+    t.sin_a = last_sin;
+}
+
 std::vector<std::string> page_names(std::string_view json_text) {
     std::vector<std::string> names;
     nlohmann::json doc = nlohmann::json::parse(json_text, nullptr, false);
@@ -137,7 +157,7 @@ bool WebRenderer::init(const char* canvas_selector) {
     }
     emscripten_webgl_make_context_current(ctx);
     m_context = ctx;
-    m_vertices.reserve(k_batch_limit + 64);
+    m_vertices.resize(k_batch_limit);
     return create_resources();
 }
 
@@ -165,12 +185,15 @@ bool WebRenderer::create_resources() {
     m_max_texture = std::max(1, int(max_size));
     m_u_proj = glGetUniformLocation(m_program, "u_proj");
     glGenBuffers(1, &m_vbo);
+    glGenBuffers(1, &m_ibo);
+    forget_state();
 
     // A small white texture for shapes drawn before any atlas page is bound.
     const uint32_t white[k_white_size * k_white_size] = {
         0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
         0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
     glGenTextures(1, &m_white.id);
+    unit_overwritten();
     glBindTexture(GL_TEXTURE_2D, m_white.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, k_white_size, k_white_size, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -187,6 +210,22 @@ bool WebRenderer::create_resources() {
         glUniform1i(glGetUniformLocation(m_program, name), unit);
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    m_vbo_used = 0;
+    m_count = 0;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(k_buffer_vertices * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
+    {
+        // Quad q is the triangles (4q, 4q+1, 4q+2) and (4q+1, 4q+3, 4q+2).
+        std::vector<uint16_t> indices(k_buffer_quads * 6);
+        for (size_t q = 0; q < k_buffer_quads; ++q) {
+            const uint16_t v = uint16_t(q * 4);
+            const uint16_t quad[6] = {v, uint16_t(v + 1), uint16_t(v + 2), uint16_t(v + 1), uint16_t(v + 3),
+                                      uint16_t(v + 2)};
+            std::copy(quad, quad + 6, indices.begin() + std::ptrdiff_t(q * 6));
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)), indices.data(),
+                     GL_STATIC_DRAW);
+    }
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
@@ -216,6 +255,7 @@ WebRenderer::Texture WebRenderer::make_page(std::string_view png, const std::str
     }
     t.alloc_height = t.height + k_white_gap + k_white_size;
     glGenTextures(1, &t.id);
+    unit_overwritten();
     glBindTexture(GL_TEXTURE_2D, t.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.alloc_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -267,11 +307,78 @@ bool WebRenderer::textures_ready() {
     bool ready = true;
     for (auto* pages : {&m_sprite_pages, &m_font_pages}) {
         for (Texture& t : *pages) {
-            if (t.state == 0) t.state = web_image_state(t.id);
-            if (t.state == 0) ready = false;
+            if (t.state != 0) continue;
+            t.state = web_image_state(t.id);
+            // The page bound the texture to upload it, on whatever unit was active.
+            if (t.state != 0) m_units_stale = true;
+            else ready = false;
         }
     }
     return ready;
+}
+
+// ---- GL state ----
+
+void WebRenderer::forget_state() {
+    m_state_fbo = -1;
+    m_state_viewport[0] = m_state_viewport[1] = -1;
+    m_state_proj_known = false;
+    m_state_blending = -1;
+    m_state_clear = -1;
+    m_state_unit = -1;
+    m_units_stale = true;
+}
+
+void WebRenderer::use_framebuffer(GLuint fbo) {
+    if (GLint(fbo) == m_state_fbo) return;
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    m_state_fbo = GLint(fbo);
+}
+
+void WebRenderer::set_viewport(int w, int h) {
+    if (w == m_state_viewport[0] && h == m_state_viewport[1]) return;
+    flush();
+    glViewport(0, 0, w, h);
+    m_state_viewport[0] = w;
+    m_state_viewport[1] = h;
+}
+
+void WebRenderer::set_projection(double w, double h) {
+    const float proj[4] = {float(2.0 / std::max(1.0, w)), float(-2.0 / std::max(1.0, h)), -1.0f, 1.0f};
+    if (m_state_proj_known && std::memcmp(proj, m_state_proj, sizeof proj) == 0) return;
+    flush();
+    glUniform4fv(m_u_proj, 1, proj);
+    std::memcpy(m_state_proj, proj, sizeof proj);
+    m_state_proj_known = true;
+}
+
+void WebRenderer::enable_blending(bool on) {
+    if (int(on) == m_state_blending) return;
+    flush();
+    if (on) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
+    m_state_blending = int(on);
+}
+
+void WebRenderer::clear(uint32_t c) {
+    if (int64_t(c) != m_state_clear) {
+        glClearColor((c & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, ((c >> 16) & 0xFF) / 255.0f, 1.0f);
+        m_state_clear = int64_t(c);
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void WebRenderer::activate_unit(int unit) {
+    if (unit == m_state_unit) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    m_state_unit = unit;
+}
+
+void WebRenderer::unit_overwritten() {
+    if (m_state_unit >= 0) m_units[m_state_unit] = nullptr;
+    else m_units_stale = true;
+    if (m_bound && (m_state_unit < 0 || m_slot == float(m_state_unit))) m_bound = nullptr;
 }
 
 void WebRenderer::bind(const Texture* texture) {
@@ -293,7 +400,7 @@ void WebRenderer::bind(const Texture* texture) {
     }
     m_units[unit] = texture;
     m_slot = float(unit);
-    glActiveTexture(GL_TEXTURE0 + unit);
+    activate_unit(unit);
     glBindTexture(GL_TEXTURE_2D, texture->id);
 }
 
@@ -302,7 +409,7 @@ void WebRenderer::unbind(const Texture* texture) {
     for (int unit = 0; unit < k_texture_units; ++unit) {
         if (m_units[unit] != texture) continue;
         m_units[unit] = nullptr;
-        glActiveTexture(GL_TEXTURE0 + unit);
+        activate_unit(unit);
         glBindTexture(GL_TEXTURE_2D, 0);
     }
     if (m_bound == texture) m_bound = nullptr;
@@ -317,17 +424,28 @@ void WebRenderer::set_blend(BlendMode mode) {
 }
 
 void WebRenderer::flush() {
-    if (m_vertices.empty()) return;
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertices.size() * sizeof(Vertex)), m_vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_vertices.size()));
+    if (m_count == 0) return;
+    const size_t n = m_count;
+    if (m_vbo_used + n > k_buffer_vertices) {
+        // Fresh storage: what earlier draws read stays theirs until the GPU is done with it.
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(k_buffer_vertices * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
+        m_vbo_used = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(m_vbo_used * sizeof(Vertex)), GLsizeiptr(n * sizeof(Vertex)),
+                    m_vertices.data());
+    // The batch's quads are those from m_vbo_used / 4 on: their indices start there too.
+    glDrawElements(GL_TRIANGLES, GLsizei(n / 4 * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(m_vbo_used / 4 * 6 * sizeof(uint16_t)));
+    m_vbo_used += n;
     ++m_draw_calls;
-    m_vertices.clear();
+    m_count = 0;
 }
 
-void WebRenderer::begin_pass(int target_w, int target_h, double proj_w, double proj_h) {
-    glViewport(0, 0, target_w, target_h);
-    float proj[4] = {float(2.0 / std::max(1.0, proj_w)), float(-2.0 / std::max(1.0, proj_h)), -1.0f, 1.0f};
-    glUniform4fv(m_u_proj, 1, proj);
+WebRenderer::Vertex* WebRenderer::vertices(size_t n) {
+    if (m_count + n > k_batch_limit) flush();
+    Vertex* v = m_vertices.data() + m_count;
+    m_count += n;
+    return v;
 }
 
 void WebRenderer::ensure_surface(int w, int h) {
@@ -338,15 +456,16 @@ void WebRenderer::ensure_surface(int w, int h) {
         glGenFramebuffers(1, &m_fbo);
         glGenTextures(1, &m_surface.id);
     }
+    flush();
+    unit_overwritten();
     glBindTexture(GL_TEXTURE_2D, m_surface.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+    use_framebuffer(m_fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_surface.id, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
     m_surface_w = w;
     m_surface_h = h;
@@ -370,39 +489,54 @@ void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand
     }
     if (!m_ok || !textures_ready()) return;
     m_draw_calls = 0;
-    // Image uploads in the page bind textures between frames: take nothing as bound.
+    if (m_units_stale) {
+        for (auto& u : m_units) u = nullptr;
+        m_units_stale = false;
+    }
+    // New vertices look their texture up again (bind() finds it still on its unit).
     m_bound = nullptr;
-    for (auto& u : m_units) u = nullptr;
     // Program, buffer and attribute layout were set once (create_resources) and nothing else changes them.
-    glEnable(GL_BLEND);
+    enable_blending(true);
 
-    // Application surface
-    ensure_surface(sizes.app_width, sizes.app_height);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-    begin_pass(m_surface_w, m_surface_h, sizes.app_width, sizes.app_height);
-    uint32_t c = sizes.clear_colour;
-    glClearColor((c & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, ((c >> 16) & 0xFF) / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Application surface: straight onto a canvas of its size, else into its framebuffer.
+    const int app_w = sizes.app_width, app_h = sizes.app_height;
+    const bool direct = app_w == canvas_w && app_h == canvas_h && app_w <= m_max_texture && app_h <= m_max_texture;
+    if (direct) {
+        use_framebuffer(0);
+        set_viewport(canvas_w, canvas_h);
+    } else {
+        ensure_surface(app_w, app_h);
+        use_framebuffer(m_fbo);
+        set_viewport(m_surface_w, m_surface_h);
+    }
+    set_projection(app_w, app_h);
+    clear(sizes.clear_colour);
     for (const DrawCommand& cmd : commands)
         if (cmd.surface == Surface::application) draw_command(cmd);
-    flush();
 
-    // Scaled onto the canvas, opaque
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    begin_pass(canvas_w, canvas_h, canvas_w, canvas_h);
-    glDisable(GL_BLEND);
-    bind(&m_surface);
-    Transform t{0, 0, 0, 0, 1, 1, 1, 0};
-    quad(t, 0, 0, canvas_w, canvas_h, 0, 1, 1, 0, 0xFFFFFFFFu);
-    flush();
-    unbind(&m_surface);  // no white block in it, and next frame draws into it
-    glEnable(GL_BLEND);
+    if (!direct) {
+        // Scaled onto the canvas, opaque
+        use_framebuffer(0);
+        set_viewport(canvas_w, canvas_h);
+        set_projection(canvas_w, canvas_h);
+        enable_blending(false);
+        bind(&m_surface);
+        Transform t{0, 0, 0, 0, 1, 1, 1, 0};
+        quad(t, 0, 0, canvas_w, canvas_h, 0, 1, 1, 0, 0xFFFFFFFFu);
+        flush();
+        unbind(&m_surface);  // no white block in it, and next frame draws into it
+        enable_blending(true);
+    }
 
     // Screen overlay in its own coordinates
-    begin_pass(canvas_w, canvas_h, sizes.overlay_width, sizes.overlay_height);
     set_blend(BlendMode::normal);
-    for (const DrawCommand& cmd : commands)
-        if (cmd.surface == Surface::overlay) draw_command(cmd);
+    bool overlay = false;
+    for (const DrawCommand& cmd : commands) {
+        if (cmd.surface != Surface::overlay) continue;
+        if (!overlay) set_projection(sizes.overlay_width, sizes.overlay_height);
+        overlay = true;
+        draw_command(cmd);
+    }
     flush();
     m_last_draw_calls = m_draw_calls;
     if (m_first_frame) {
@@ -413,36 +547,38 @@ void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand
 
 void WebRenderer::quad(const Transform& t, double lx0, double ly0, double lx1, double ly1, float u0, float v0,
                        float u1, float v1, uint32_t rgba) {
-    if (m_vertices.size() >= k_batch_limit) flush();
-    Vertex a{0, 0, u0, v0, rgba, m_slot}, b{0, 0, u1, v0, rgba, m_slot}, c{0, 0, u0, v1, rgba, m_slot},
-        d{0, 0, u1, v1, rgba, m_slot};
-    t.apply(lx0, ly0, a.x, a.y);
-    t.apply(lx1, ly0, b.x, b.y);
-    t.apply(lx0, ly1, c.x, c.y);
-    t.apply(lx1, ly1, d.x, d.y);
-    m_vertices.insert(m_vertices.end(), {a, b, c, b, d, c});
+    Vertex* v = vertices(4);
+    v[0] = {0, 0, u0, v0, rgba, m_slot};
+    v[1] = {0, 0, u1, v0, rgba, m_slot};
+    v[2] = {0, 0, u0, v1, rgba, m_slot};
+    v[3] = {0, 0, u1, v1, rgba, m_slot};
+    t.apply(lx0, ly0, v[0].x, v[0].y);
+    t.apply(lx1, ly0, v[1].x, v[1].y);
+    t.apply(lx0, ly1, v[2].x, v[2].y);
+    t.apply(lx1, ly1, v[3].x, v[3].y);
+}
+
+void WebRenderer::shape_quad(const double (&p)[8], uint32_t rgba) {
+    if (!m_bound) bind(m_sprite_pages.empty() || m_sprite_pages[0].state != 1 ? &m_white : &m_sprite_pages[0]);
+    float u = m_bound->white_u, v = m_bound->white_v;
+    Vertex* q = vertices(4);
+    for (int i = 0; i < 4; ++i) q[i] = {float(p[2 * i]), float(p[2 * i + 1]), u, v, rgba, m_slot};
 }
 
 void WebRenderer::triangle(double x1, double y1, double x2, double y2, double x3, double y3, uint32_t rgba) {
-    if (!m_bound) bind(m_sprite_pages.empty() || m_sprite_pages[0].state != 1 ? &m_white : &m_sprite_pages[0]);
-    if (m_vertices.size() >= k_batch_limit) flush();
-    float u = m_bound->white_u, v = m_bound->white_v;
-    m_vertices.push_back({float(x1), float(y1), u, v, rgba, m_slot});
-    m_vertices.push_back({float(x2), float(y2), u, v, rgba, m_slot});
-    m_vertices.push_back({float(x3), float(y3), u, v, rgba, m_slot});
+    shape_quad({x1, y1, x2, y2, x3, y3, x3, y3}, rgba);
 }
 
+// The quad's two triangles are (a, b, c) and (b, d, c).
 void WebRenderer::solid_rect(double x0, double y0, double x1, double y1, uint32_t rgba) {
-    triangle(x0, y0, x1, y0, x0, y1, rgba);
-    triangle(x1, y0, x1, y1, x0, y1, rgba);
+    shape_quad({x0, y0, x1, y0, x0, y1, x1, y1}, rgba);
 }
 
 void WebRenderer::thick_line(double x1, double y1, double x2, double y2, double width, uint32_t rgba) {
     double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
     if (len <= 0) return;
     double half = std::max(1.0, width) * 0.5, nx = -dy / len * half, ny = dx / len * half;
-    triangle(x1 + nx, y1 + ny, x2 + nx, y2 + ny, x1 - nx, y1 - ny, rgba);
-    triangle(x2 + nx, y2 + ny, x2 - nx, y2 - ny, x1 - nx, y1 - ny, rgba);
+    shape_quad({x1 + nx, y1 + ny, x2 + nx, y2 + ny, x1 - nx, y1 - ny, x2 - nx, y2 - ny}, rgba);
 }
 
 void WebRenderer::ellipse(double cx, double cy, double rx, double ry, bool outline, uint32_t rgba) {
@@ -483,8 +619,8 @@ void WebRenderer::round_rect_outline(double x1, double y1, double x2, double y2,
 
 void WebRenderer::draw_sprite(const DrawCommand& c, uint32_t rgba) {
     const SpriteDef& d = m_sprites.def(c.sprite);
-    double a = c.angle * k_pi / 180.0;
-    Transform t{c.x, c.y, d.xorigin, d.yorigin, c.xscale, c.yscale, std::cos(a), std::sin(a)};
+    Transform t{c.x, c.y, d.xorigin, d.yorigin, c.xscale, c.yscale, 1, 0};
+    turn(t, c.angle);
     const Texture* page = nullptr;
     const AtlasRect* r = nullptr;
     if (!m_sprites.is_placeholder(c.sprite) && c.frame >= 0 && c.frame < int(d.atlas.size())) {
@@ -519,8 +655,8 @@ void WebRenderer::draw_text(const DrawCommand& c, uint32_t rgba) {
     if (f.page < 0 || f.page >= int(m_font_pages.size()) || m_font_pages[size_t(f.page)].state != 1) return;
     const Texture* page = &m_font_pages[size_t(f.page)];
     bind(page);
-    double a = c.angle * k_pi / 180.0;
-    Transform t{c.x, c.y, 0, 0, c.xscale, c.yscale, std::cos(a), std::sin(a)};
+    Transform t{c.x, c.y, 0, 0, c.xscale, c.yscale, 1, 0};
+    turn(t, c.angle);
     float iw = 1.0f / float(page->width), ih = 1.0f / float(page->alloc_height);
     for (const DrawCommand::Glyph& g : c.glyphs) {
         const GlyphDef* gd = glyph(c.font, g.codepoint);
@@ -539,7 +675,13 @@ void WebRenderer::draw_command(const DrawCommand& c) {
         return;
     }
     set_blend(c.blend);
-    uint32_t rgba = pack_colour(c.colour, c.alpha);
+    // Commands in a row mostly share colour and alpha (sprites drawn as they are).
+    if (c.colour != m_last_colour || !(c.alpha == m_last_alpha)) {
+        m_last_colour = c.colour;
+        m_last_alpha = c.alpha;
+        m_last_rgba = pack_colour(c.colour, c.alpha);
+    }
+    const uint32_t rgba = m_last_rgba;
     // Rectangles cover their end pixels, as the classic drawing calls do.
     double l = std::min(c.x, c.x2), t = std::min(c.y, c.y2), r = std::max(c.x, c.x2) + 1, b = std::max(c.y, c.y2) + 1;
     switch (c.kind) {

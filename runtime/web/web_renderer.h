@@ -5,7 +5,15 @@
 // own, so a pass ends its batch only on a blend change (or a ninth page).
 // The application surface renders into a framebuffer of its own size and is
 // then scaled onto the canvas; the screen-overlay layer draws on top of it in
-// its own coordinates, straight onto the canvas so text stays crisp.
+// its own coordinates, straight onto the canvas so text stays crisp. When the
+// surface is as big as the canvas it is drawn onto the canvas directly (the
+// same pixels without a copy), and when the overlay's coordinates are the
+// canvas's too, the whole frame is one batch.
+//
+// Every WebGL call costs the page far more than the work behind it, so the
+// GL state (bindings, viewport, projection, blending, clear colour) is kept
+// across frames and set only when it changes, and the vertices go into one
+// buffer allocated once.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -60,11 +68,24 @@ private:
     void bind(const Texture* texture);
     void unbind(const Texture* texture);
     void set_blend(BlendMode mode);
+    // Room for n more vertices in the batch (sent first when it is full).
+    Vertex* vertices(size_t n);
     void flush();
-    void begin_pass(int target_w, int target_h, double proj_w, double proj_h);
+    // GL state, changed only when it differs from what was set last.
+    void forget_state();
+    void use_framebuffer(GLuint fbo);
+    void set_viewport(int w, int h);
+    void set_projection(double w, double h);
+    void enable_blending(bool on);
+    void clear(uint32_t colour);
+    void activate_unit(int unit);
+    // A texture was bound outside bind() on the active unit (or on an unknown one).
+    void unit_overwritten();
     void draw_command(const DrawCommand& c);
     void quad(const Transform& t, double lx0, double ly0, double lx1, double ly1, float u0, float v0, float u1,
               float v1, uint32_t rgba);
+    // A quad of the white block: corners a, b, c, d as x, y pairs (triangles a b c and b d c).
+    void shape_quad(const double (&corners)[8], uint32_t rgba);
     void triangle(double x1, double y1, double x2, double y2, double x3, double y3, uint32_t rgba);
     void solid_rect(double x0, double y0, double x1, double y1, uint32_t rgba);
     void thick_line(double x1, double y1, double x2, double y2, double width, uint32_t rgba);
@@ -79,7 +100,7 @@ private:
     bool m_ok = false;
     bool m_lost = false;
     ReadAsset m_read;
-    GLuint m_program = 0, m_vbo = 0;
+    GLuint m_program = 0, m_vbo = 0, m_ibo = 0;
     static constexpr int k_texture_units = 8;  // WebGL 1 guarantees 8 in the fragment shader
     GLint m_u_proj = -1;
     int m_max_texture = 4096;
@@ -94,13 +115,29 @@ private:
     int m_surface_w = 0, m_surface_h = 0;
 
     // Batch
-    std::vector<Vertex> m_vertices;
+    std::vector<Vertex> m_vertices;                 // the batch: its first m_count
+    size_t m_count = 0;
     const Texture* m_bound = nullptr;               // the texture new vertices sample
     float m_slot = 0;                               // its unit
-    const Texture* m_units[k_texture_units] = {};   // what each unit holds
+    const Texture* m_units[k_texture_units] = {};   // what each unit holds (null: nothing of ours)
+    bool m_units_stale = true;                      // the page bound textures since: forget m_units
     BlendMode m_blend = BlendMode::normal;
     int m_draw_calls = 0, m_last_draw_calls = 0;
+    uint32_t m_last_colour = 0xFFFFFF, m_last_rgba = 0xFFFFFFFFu;  // the last command's colour, packed
+    double m_last_alpha = 1;
     bool m_first_frame = true;
+    // The vertex buffer: a ring filled batch by batch; a batch that does not fit starts it
+    // afresh in new storage, so a batch still being drawn is never overwritten.
+    size_t m_vbo_used = 0;      // vertices written since the storage was made
+
+    // GL state as last set; -1 (or NaN) when unknown, which sets it at the next use.
+    GLint m_state_fbo = -1;
+    int m_state_viewport[2] = {-1, -1};
+    float m_state_proj[4] = {};
+    bool m_state_proj_known = false;
+    int m_state_blending = -1;
+    int64_t m_state_clear = -1;
+    int m_state_unit = -1;
 };
 
 }  // namespace rt

@@ -56,8 +56,9 @@ test('the loading screen shows the bar while the pack downloads, then the test r
     for (let x = 400; x < 560; x += 2) for (let y = 425; y < 465; y += 2) if (near(at(x, y), [255, 255, 255], 30)) ++white;
     assert.ok(white > 20, 'text drawn (' + white + ' white samples)');
     // Shapes, a sprite from an atlas page and text from a font page share one batch; only the
-    // two blend changes split the room pass: 3 calls, then the surface onto the canvas, then the overlay.
-    assert.equal((await stats(page)).draw_calls, 5);
+    // two blend changes split it. The surface is the canvas's size, so it is drawn straight onto
+    // the canvas, and the overlay, in the same coordinates, joins the last batch: 3 calls.
+    assert.equal((await stats(page)).draw_calls, 3);
   });
 });
 
