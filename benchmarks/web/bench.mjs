@@ -9,7 +9,6 @@
 // Run: benchmarks/web/run.sh (builds first), or node benchmarks/web/bench.mjs [ROOM ...] on a build;
 // naming rooms times only those (and skips the first-frame loads).
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
@@ -47,26 +46,7 @@ function transfer() {
 
 // The build served cross-origin isolated: only such a page reads its clock to 5 µs (else 100 µs, too
 // coarse for frames of a few tenths of a millisecond). The first-frame loads use the tests' plain server.
-async function isolatedServer() {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                  '.wasm': 'application/wasm', '.png': 'image/png' };
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(dist, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dist + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    const body = fs.readFileSync(file);
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                         'Content-Length': body.length, 'Cache-Control': 'no-store',
-                         'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' });
-    res.end(body);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
-}
+const k_isolated = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
 
 const median = (values) => {
   const v = values.slice().sort((a, b) => a - b);
@@ -171,7 +151,7 @@ function roomRow(room, r) {
 
 const t = transfer();
 const server = await startServer();
-const timed = await isolatedServer();
+const timed = await startServer(k_isolated);
 const timeOnly = process.argv.slice(2).some((a) => !a.startsWith('-'));
 try {
   const results = [];

@@ -20,8 +20,8 @@ const types = {
   '.wasm': 'application/wasm', '.png': 'image/png', '.pak': 'application/octet-stream',
 };
 
-// Serves the build folder on 127.0.0.1 and an OS-chosen port.
-export async function startServer() {
+// Serves the build folder on 127.0.0.1 and an OS-chosen port, with `headers` on every file.
+export async function startServer(headers = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dist, name === '/' ? 'index.html' : name);
@@ -32,7 +32,7 @@ export async function startServer() {
     }
     const body = fs.readFileSync(file);
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                         'Content-Length': body.length, 'Cache-Control': 'no-store' });
+                         'Content-Length': body.length, 'Cache-Control': 'no-store', ...headers });
     res.end(body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
