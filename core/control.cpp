@@ -55,8 +55,25 @@ bool hudless_room(int number) {
            (number >= room::world1_menu && number < room::world1_menu + k_world_count);
 }
 
-// A HUD label followed by its number as a whole number.
-std::string counter_text(int label, double value) { return localized_text(label) + rt::number_text(std::round(value)); }
+// A HUD label followed by its number as a whole number. Four are drawn every frame and they
+// seldom change, so each label's text is made again only when its words or its number do.
+const std::string& counter_text(int label, double value) {
+    struct Made {
+        std::string_view words;
+        double number;
+        std::string text;
+    };
+    static std::vector<Made> made;
+    const std::string_view words = localization(label).value_or("");
+    const double number = std::round(value);
+    for (Made& m : made) {
+        if (m.words.data() != words.data() || m.words.size() != words.size()) continue;
+        if (!(m.number == number)) m = {words, number, std::string(words) + rt::number_text(number)};
+        return m.text;
+    }
+    made.push_back({words, number, std::string(words) + rt::number_text(number)});
+    return made.back().text;
+}
 
 }  // namespace
 

@@ -173,8 +173,7 @@ void Runtime::step() {
 
     run_async_phase();
 
-    for (Instance* i : w.all())
-        if (i->active()) i->xprevious = i->x, i->yprevious = i->y;
+    for (Instance* i : w.usable_all()) i->xprevious = i->x, i->yprevious = i->y;
     w.dispatch(h_begin_step, &Instance::on_begin_step);
 
     w.each_with(h_all, [&](Instance& first) {
@@ -339,8 +338,8 @@ void Runtime::run_mouse_phase() {
 
 void Runtime::run_motion_phase() {
     World& w = *m_world;
-    for (Instance* i : w.all()) {
-        if (!i->active()) continue;
+    // Nothing runs here but the motion, so the list stays as it is.
+    for (Instance* i : w.usable_all()) {
         if (i->hspeed != 0 || i->vspeed != 0) {
             i->x += i->hspeed;
             i->y += i->vspeed;

@@ -97,6 +97,7 @@ const std::vector<Instance*>& World::depth_order() {
 void World::link(Instance* inst) {
     if (m_lists.size() < static_cast<size_t>(m_kinds.count())) m_lists.resize(m_kinds.count());
     insert_ordered(m_all, inst);
+    usable_changed();
     for (KindId k : m_kinds.info(inst->m_kind).chain) insert_ordered(m_lists[k].members, inst);
 }
 
@@ -147,6 +148,7 @@ void World::destroy(Instance& inst) {
     call(inst, [](Instance& i) { i.on_destroy(); });
     call(inst, [](Instance& i) { i.on_clean_up(); });
     inst.m_alive = false;
+    usable_changed();
     grid_remove(inst);
     depth_leave(&inst);
     m_dead_pending = true;
@@ -183,6 +185,7 @@ Instance* World::change_kind(Instance& old, KindId kind) {
     n->m_depth_slot = -1;
     n->m_depth_pending = false;
     old.m_alive = false;
+    usable_changed();
     m_dead_pending = true;
 
     m_by_id[old.m_id - k_first_id] = n;
@@ -261,6 +264,22 @@ int World::count(KindId kind) const {
 
 int World::active_count() const { return count(-1); }
 
+const std::vector<Instance*>& World::usable_all() {
+    if (m_usable_dirty) make_usable_list();
+    return m_usable;
+}
+
+void World::make_usable_list() {
+    m_usable.clear();
+    m_usable_handlers.clear();
+    for (Instance* i : m_all) {
+        if (!usable(i)) continue;
+        m_usable.push_back(i);
+        m_usable_handlers.push_back(i->m_handlers);
+    }
+    m_usable_dirty = false;
+}
+
 std::vector<Id>& World::push_snapshot(KindId kind) {
     if (m_snapshot_depth >= static_cast<int>(m_snapshots.size()))
         m_snapshots.push_back(std::make_unique<std::vector<Id>>());
@@ -278,6 +297,7 @@ std::vector<Id>& World::push_snapshot(KindId kind) {
 void World::set_active(Instance& inst, bool active) {
     if (!inst.m_alive || inst.m_active == active) return;
     inst.m_active = active;
+    usable_changed();
     inst.m_hover = false;
     if (active) grid_update(inst), depth_join(&inst);
     else grid_remove(inst), depth_leave(&inst);
@@ -478,6 +498,7 @@ void World::free_dead() {
     m_dead_pending = false;
     auto dead = [](const Instance* i) { return !i->m_alive; };
     m_all.erase(std::remove_if(m_all.begin(), m_all.end(), dead), m_all.end());
+    usable_changed();
     for (auto& l : m_lists) l.members.erase(std::remove_if(l.members.begin(), l.members.end(), dead), l.members.end());
     for (auto& o : m_owned) {
         if (o->m_alive) continue;
@@ -501,6 +522,7 @@ void World::clear(const std::function<bool(Instance&)>& keep) {
         i->m_destroying = true;
         call(*i, [](Instance& inst) { inst.on_clean_up(); });
         i->m_alive = false;
+        usable_changed();
         m_dead_pending = true;
     }
     free_dead();
@@ -516,6 +538,7 @@ std::vector<std::unique_ptr<Instance>> World::detach(const std::function<bool(In
             grid_remove(*i);
             depth_leave(i);
             erase_from(m_all, i);
+            usable_changed();
             unlink_kind_lists(i);
             m_by_id[i->m_id - k_first_id] = nullptr;
             i->m_hover = false;

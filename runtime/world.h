@@ -70,6 +70,9 @@ public:
     template <class Event> void dispatch(uint32_t handlers, Event&& event);
     // Every living instance, active or not, in instance order (may hold dead ones until the frame ends).
     const std::vector<Instance*>& all() const { return m_all; }
+    // The active living instances in instance order, as of now (kept between changes, so a walk
+    // over them never touches the deactivated ones). Valid until the next change of any instance.
+    const std::vector<Instance*>& usable_all();
     // Active living instances.
     int active_count() const;
 
@@ -140,6 +143,9 @@ private:
     std::vector<Id>& push_snapshot(KindId kind);
     void pop_snapshot() { --m_snapshot_depth; }
     static bool usable(const Instance* i) { return i && i->m_alive && i->m_active; }
+    // An instance was made, freed, replaced, (de)activated, or left or joined m_all.
+    void usable_changed() { m_usable_dirty = true; }
+    void make_usable_list();
     void depth_join(Instance* inst);
     void depth_leave(Instance* inst);
 
@@ -147,6 +153,9 @@ private:
     Sprites& m_sprites;
     std::vector<std::unique_ptr<Instance>> m_owned;  // every object not yet freed
     std::vector<Instance*> m_all;                    // instance order
+    std::vector<Instance*> m_usable;                 // the usable of m_all (see usable_all)
+    std::vector<uint32_t> m_usable_handlers;         // and their handler bits
+    bool m_usable_dirty = true;
     std::vector<KindList> m_lists;                   // per kind, descendants included
     std::vector<Instance*> m_by_id;                  // id - k_first_id -> current object
     std::vector<Instance*> m_touched;
@@ -180,8 +189,9 @@ template <class Fn> void World::each_with(uint32_t handlers, Fn&& fn) {
         m_pointer_snapshots.push_back(std::make_unique<std::vector<Instance*>>());
     std::vector<Instance*>& list = *m_pointer_snapshots[m_pointer_depth++];
     list.clear();
-    for (Instance* i : m_all)
-        if ((i->m_handlers & handlers) && usable(i)) list.push_back(i);
+    if (m_usable_dirty) make_usable_list();
+    for (size_t n = 0; n < m_usable.size(); ++n)
+        if (m_usable_handlers[n] & handlers) list.push_back(m_usable[n]);
     // Objects are freed only at the end of the frame, so the pointers stay valid; a replaced
     // (kind-changed) one reads as dead and is skipped.
     for (size_t n = 0; n < list.size(); ++n)

@@ -19,6 +19,7 @@ var LibraryBrixoWeb = {
     mouseMask: 0,          // bit 0 left, bit 1 right
     touchSlots: [null, null, null, null],  // pointerId per touch point
     padKnown: [false, false, false, false],
+    padsSeen: false,  // a "gamepadconnected" came: until then no poll can find a pad
 
     // Keys the browser would use to scroll or navigate while the game plays (8, Backspace, is
     // history back in some browsers; the main menu reads it as its end-the-game key).
@@ -58,6 +59,32 @@ var LibraryBrixoWeb = {
     // game's set_canvas_position means this frame, so the page's scroll (the
     // address-bar hide scrolls it by 1 px) and the holder's padding never come
     // between the place the game gave and the place the pointer is measured from.
+    // The canvas's place as the frame's first query found it (web_canvas_rect), kept
+    // until something can have moved it: reading it costs a layout query every frame.
+    placeCache: null,
+    placeChanged: function () { BW.placeCache = null; },
+    watchPlace: function () {
+      var changed = BW.placeChanged, w = window;
+      w.addEventListener('resize', changed);
+      w.addEventListener('orientationchange', changed);
+      w.addEventListener('scroll', changed, true);  // any element's scroll, not only the window's
+      if (w.visualViewport) {
+        w.visualViewport.addEventListener('resize', changed);
+        w.visualViewport.addEventListener('scroll', changed);
+      }
+      if (document.fonts && document.fonts.addEventListener) document.fonts.addEventListener('loadingdone', changed);
+      // Styles, classes and elements anywhere in the page can move it; so can a size change of
+      // the canvas or its holder that no attribute shows.
+      if (typeof MutationObserver === 'function')
+        new MutationObserver(changed).observe(document.documentElement,
+          { attributes: true, childList: true, subtree: true, characterData: true });
+      if (typeof ResizeObserver === 'function') {
+        var sizes = new ResizeObserver(changed);
+        sizes.observe(BW.canvas);
+        if (BW.canvas.parentElement) sizes.observe(BW.canvas.parentElement);
+      }
+    },
+
     canvasOrigin: function () {
       var p = BW.canvas.offsetParent;
       if (!p || p === document.body || p === document.documentElement)
@@ -172,8 +199,9 @@ var LibraryBrixoWeb = {
       document.addEventListener('contextmenu', function (e) { if (e.target === c) e.preventDefault(); });
       c.addEventListener('touchstart', function (e) { e.preventDefault(); }, { passive: false });
       c.addEventListener('dblclick', function (e) { e.preventDefault(); });
-      // Pads appear to the poll below; listening makes some browsers expose them at all.
-      window.addEventListener('gamepadconnected', function () {});
+      // Browsers show a pad to the poll only after this event, so the poll waits for it; listening
+      // makes some browsers expose pads at all.
+      window.addEventListener('gamepadconnected', function () { BW.padsSeen = true; });
       window.addEventListener('gamepaddisconnected', function () {});
     },
 
@@ -355,6 +383,7 @@ var LibraryBrixoWeb = {
     BW.canvas = document.querySelector(UTF8ToString(selector));
     BW.started = true;
     BW.initInput();
+    BW.watchPlace();
     var hidden = function () {
       // The runtime stores what changed, then whatever the browser refused before is tried again.
       if (Module['_brixo_page_hidden']) Module['_brixo_page_hidden']();
@@ -430,16 +459,20 @@ var LibraryBrixoWeb = {
     BW.gameFits = true;
     // Called every step on desktop: the style is written only when it changes.
     var l = left + 'px', t = top + 'px';
-    if (BW.canvas.style.left !== l) BW.canvas.style.left = l;
-    if (BW.canvas.style.top !== t) BW.canvas.style.top = t;
+    if (BW.canvas.style.left !== l) BW.canvas.style.left = l, BW.placeChanged();
+    if (BW.canvas.style.top !== t) BW.canvas.style.top = t, BW.placeChanged();
   },
   // Drawing-buffer size and CSS position from the canvas's origin (canvasOrigin): 4 doubles.
   web_canvas_rect: function (out) {
-    var c = BW.canvas, r = c.getBoundingClientRect(), p = BW.canvasOrigin(), o = out >> 3;
+    var c = BW.canvas, o = out >> 3, place = BW.placeCache;
+    if (!place) {
+      var r = c.getBoundingClientRect(), p = BW.canvasOrigin();
+      place = BW.placeCache = [r.left - p[0], r.top - p[1]];
+    }
     HEAPF64[o] = c.width;
     HEAPF64[o + 1] = c.height;
-    HEAPF64[o + 2] = r.left - p[0];
-    HEAPF64[o + 3] = r.top - p[1];
+    HEAPF64[o + 2] = place[0];
+    HEAPF64[o + 3] = place[1];
   },
   web_canvas_width: function () { return BW.canvas.width; },
   web_canvas_height: function () { return BW.canvas.height; },
@@ -461,6 +494,7 @@ var LibraryBrixoWeb = {
     c.style.height = (bh / dpr) + 'px';
     c.style.left = Math.floor((iw - bw / dpr) / 2) + 'px';
     c.style.top = Math.floor((ih - bh / dpr) / 2) + 'px';
+    BW.placeChanged();
   },
 
   // ---- Storage ------------------------------------------------------------------
@@ -500,6 +534,7 @@ var LibraryBrixoWeb = {
 
   // Four pads, 21 doubles each: connected, 16 buttons, 4 axes.
   web_pads_poll: function (out) {
+    if (!BW.padsSeen) return;  // the buffer holds four pads not connected
     var pads = [];
     try { pads = navigator.getGamepads ? navigator.getGamepads() : []; } catch (err) { pads = []; }
     var base = out >> 3;

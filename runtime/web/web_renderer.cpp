@@ -376,9 +376,14 @@ void WebRenderer::activate_unit(int unit) {
 }
 
 void WebRenderer::unit_overwritten() {
-    if (m_state_unit >= 0) m_units[m_state_unit] = nullptr;
-    else m_units_stale = true;
-    if (m_bound && (m_state_unit < 0 || m_slot == float(m_state_unit))) m_bound = nullptr;
+    if (m_state_unit < 0) {
+        // Which unit it was is unknown: none is taken as holding anything of ours.
+        for (auto& u : m_units) u = nullptr;
+        m_bound = nullptr;
+        return;
+    }
+    m_units[m_state_unit] = nullptr;
+    if (m_bound && m_slot == float(m_state_unit)) m_bound = nullptr;
 }
 
 void WebRenderer::bind(const Texture* texture) {

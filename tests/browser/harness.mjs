@@ -183,9 +183,19 @@ export async function clickRoom(page, x, y) {
 
 // A page init (options.init) that stands four pad slots in for the browser's gamepads:
 // window.fakePads, and window.makePad() for a connected standard pad with nothing pressed.
+// As a browser does, a pad put in a slot fires "gamepadconnected" and one taken out "gamepaddisconnected".
 export function fakePads() {
-  window.fakePads = [null, null, null, null];
-  navigator.getGamepads = () => window.fakePads;
+  const slots = [null, null, null, null];
+  window.fakePads = new Proxy(slots, {
+    set(target, key, value) {
+      const was = target[key];
+      target[key] = value;
+      if (/^[0-3]$/.test(String(key)) && !was !== !value)
+        window.dispatchEvent(new Event(value ? 'gamepadconnected' : 'gamepaddisconnected'));
+      return true;
+    },
+  });
+  navigator.getGamepads = () => slots;
   window.makePad = () => ({
     connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
     buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })),

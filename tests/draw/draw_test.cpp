@@ -253,4 +253,38 @@ TEST(Draw, FramesReuseCommandStorage) {
     EXPECT_EQ(f.draw.commands()[0].text.data(), text_storage);
 }
 
+TEST(Draw, ReusedStorageCarriesNothingOfAnEarlierFrame) {
+    Fixture f;
+    rt::Fonts& fonts = f.fonts;
+    auto glyphs_of = [&](const std::string& s) {
+        std::vector<rt::DrawCommand::Glyph> g;
+        fonts.layout(0, s, rt::HAlign::left, rt::VAlign::top, -1, -1, g);
+        return g.size();
+    };
+    // Frames with more texts, then fewer, then more again, mixed with other commands.
+    const std::vector<std::vector<std::string>> frames{
+        {"Score 1200", "Coins 35", "Lives 3"}, {"x"}, {}, {"a longer line of text than before", "b c"}};
+    for (const auto& texts : frames) {
+        f.draw.begin_frame();
+        f.draw.sprite(f.walker, 1, 5, 5);
+        for (const std::string& t : texts) {
+            f.draw.text(0, 0, t);
+            f.draw.rect(0, 0, 4, 4);
+        }
+        const auto& c = f.draw.commands();
+        ASSERT_EQ(c.size(), 1 + 2 * texts.size());
+        EXPECT_EQ(c[0].kind, Kind::sprite);
+        EXPECT_TRUE(c[0].text.empty() && c[0].glyphs.empty());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const rt::DrawCommand& text = c[1 + 2 * i];
+            EXPECT_EQ(text.kind, Kind::text);
+            EXPECT_EQ(text.text, texts[i]);
+            EXPECT_EQ(text.glyphs.size(), glyphs_of(texts[i])) << texts[i];
+            const rt::DrawCommand& rect = c[2 + 2 * i];
+            EXPECT_EQ(rect.kind, Kind::rect);
+            EXPECT_TRUE(rect.text.empty() && rect.glyphs.empty());
+        }
+    }
+}
+
 }  // namespace
