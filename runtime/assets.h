@@ -5,7 +5,9 @@
 //   "sprites.json"  {"pages":["atlas0.png",...], "sprites":[{"name","number"?,
 //                   "width","height","xorigin","yorigin","frames",
 //                   "bbox":[left,top,right,bottom] (inclusive, sprite pixels),
-//                   "atlas":[[page,x,y,w,h],...] (one per frame; built only)}]}
+//                   "atlas":[[page,x,y,w,h,ox,oy],...] (one per frame; built only: the
+//                   frame's shown part, w x h at ox,oy in the frame, is at x,y on the page;
+//                   the rest is clear. Without ox,oy the rect is the whole frame)}]}
 //                   Merged by the build from assets/sprites/<group>/sprites.json fragments.
 //   "fonts.json"    {"pages":[...], "fonts":[{"name","size","line_height",
 //                   "ascent","page","glyphs":{"<codepoint>":[x,y,w,h,xoff,yoff,advance]}}]}
@@ -25,7 +27,7 @@
 
 namespace rt {
 
-struct AtlasRect { int page = 0, x = 0, y = 0, w = 0, h = 0; };
+struct AtlasRect { int page = 0, x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0; };
 
 struct SpriteDef {
     std::string name;

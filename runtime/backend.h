@@ -17,6 +17,9 @@
 
 namespace rt {
 
+class Fonts;
+class Sprites;
+
 // ---- The backend interface -------------------------------------------------
 
 class Backend {
@@ -83,6 +86,9 @@ public:
     // (1000 / room speed). The headless backend advances its clock by it so
     // that time-based code is deterministic; real platforms ignore it.
     virtual void step_finished(double step_ms) {}
+    // The runtime has loaded its sprite and font tables (they live as long as it does): a
+    // backend that draws from atlas pages reads its rects and page files there.
+    virtual void use_asset_tables(const Sprites& sprites, const Fonts& fonts) {}
 };
 
 }  // namespace rt

@@ -7,7 +7,12 @@ namespace rt {
 bool read_json_list(std::string_view text, const char* key, const char* entry_name,
                     const std::function<bool(const nlohmann::json& entry, std::string& error)>& read,
                     std::string& error) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    return read_parsed_json_list(nlohmann::json::parse(text, nullptr, false), key, entry_name, read, error);
+}
+
+bool read_parsed_json_list(const nlohmann::json& doc, const char* key, const char* entry_name,
+                    const std::function<bool(const nlohmann::json& entry, std::string& error)>& read,
+                    std::string& error) {
     if (doc.is_discarded()) {
         error = "not valid JSON";
         return false;
@@ -25,6 +30,13 @@ bool read_json_list(std::string_view text, const char* key, const char* entry_na
         }
     }
     return true;
+}
+
+std::vector<std::string> read_json_pages(const nlohmann::json& doc) {
+    std::vector<std::string> names;
+    if (!doc.is_object() || !doc.contains("pages") || !doc["pages"].is_array()) return names;
+    for (const auto& p : doc["pages"]) names.push_back(p.is_string() ? p.get<std::string>() : std::string());
+    return names;
 }
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -18,5 +19,13 @@ namespace rt {
 bool read_json_list(std::string_view text, const char* key, const char* entry_name,
                     const std::function<bool(const nlohmann::json& entry, std::string& error)>& read,
                     std::string& error);
+// The same over a document already parsed (not JSON: a discarded value).
+bool read_parsed_json_list(const nlohmann::json& doc, const char* key, const char* entry_name,
+                    const std::function<bool(const nlohmann::json& entry, std::string& error)>& read,
+                    std::string& error);
+
+// The "pages" list of an asset document: its image files in page order ("" for an entry that
+// is not a string); empty when there is none.
+std::vector<std::string> read_json_pages(const nlohmann::json& doc);
 
 }  // namespace rt

@@ -66,6 +66,7 @@ void Runtime::load_assets() {
         else log_message("sounds.json: " + error);
     }
     for (int k = 0; k < m_kinds.count(); ++k) m_kinds.info(k).sprites_resolved = false;
+    m_backend.use_asset_tables(m_sprites, m_fonts);
 }
 
 bool Runtime::start(std::string_view first_room) {

@@ -65,14 +65,19 @@ bool parse_sprite(const nlohmann::json& j, SpriteDef& out, std::string& error) {
         const auto& a = j["atlas"];
         if (!a.is_array()) return fail(out.name + ": atlas is not a list");
         for (const auto& r : a) {
-            if (!r.is_array() || r.size() != 5) return fail(out.name + ": atlas rect is not [page,x,y,w,h]");
-            int n[5];
-            for (size_t k = 0; k < 5; ++k) {
+            if (!r.is_array() || (r.size() != 5 && r.size() != 7))
+                return fail(out.name + ": atlas rect is not [page,x,y,w,h] or [page,x,y,w,h,ox,oy]");
+            int n[7] = {};
+            for (size_t k = 0; k < r.size(); ++k) {
                 std::optional<int> v = whole(r[k]);
-                if (!v) return fail(out.name + ": atlas rect is not [page,x,y,w,h]");
+                if (!v) return fail(out.name + ": atlas rect is not [page,x,y,w,h] or [page,x,y,w,h,ox,oy]");
                 n[k] = *v;
             }
-            out.atlas.push_back({n[0], n[1], n[2], n[3], n[4]});
+            // A trimmed frame's shown part lies inside the frame.
+            if (r.size() == 7 && (n[3] < 0 || n[4] < 0 || n[5] < 0 || n[6] < 0 || n[5] > out.width - n[3] ||
+                                  n[6] > out.height - n[4]))
+                return fail(out.name + ": atlas rect reaches outside the frame");
+            out.atlas.push_back({n[0], n[1], n[2], n[3], n[4], n[5], n[6]});
         }
         if (static_cast<int>(out.atlas.size()) != out.frames)
             return fail(out.name + ": atlas has " + std::to_string(out.atlas.size()) + " rects for " +
@@ -105,10 +110,12 @@ bool Sprites::load(std::string_view json_text, std::string* error) {
     auto read = [&defs](const nlohmann::json& entry, std::string& what) {
         return parse_sprite(entry, defs.emplace_back(), what);
     };
-    if (!read_json_list(json_text, "sprites", "sprite", read, err)) {
+    const nlohmann::json doc = nlohmann::json::parse(json_text, nullptr, false);
+    if (!read_parsed_json_list(doc, "sprites", "sprite", read, err)) {
         if (error) *error = err;
         return false;
     }
+    m_pages = read_json_pages(doc);
     m_defs.clear();
     m_by_name.clear();
     m_by_number.clear();

@@ -41,6 +41,8 @@ public:
     // Index by the game's sprite number or -1, without logging.
     int find_number(int number) const;
 
+    // The atlas page files of the loaded table, in page order (AtlasRect::page).
+    const std::vector<std::string>& pages() const { return m_pages; }
     // Number of loaded sprites (indices 0..count()-1).
     int count() const;
     // True for an index that draws as the magenta box (placeholder or out of range, except `none`).
@@ -62,6 +64,7 @@ private:
     void log_once(const std::string& key, const std::string& message);
 
     std::vector<SpriteDef> m_defs;
+    std::vector<std::string> m_pages;
     SpriteDef m_placeholder;
     std::map<std::string, int, std::less<>> m_by_name;
     std::unordered_map<int, int> m_by_number;

@@ -167,10 +167,12 @@ bool Fonts::load(std::string_view json_text, std::string* error) {
     auto read = [&defs](const nlohmann::json& entry, std::string& what) {
         return parse_font(entry, defs.emplace_back(), what);
     };
-    if (!read_json_list(json_text, "fonts", "font", read, err)) {
+    const nlohmann::json doc = nlohmann::json::parse(json_text, nullptr, false);
+    if (!read_parsed_json_list(doc, "fonts", "font", read, err)) {
         if (error) *error = err;
         return false;
     }
+    m_pages = read_json_pages(doc);
     m_faces.clear();
     m_by_name.clear();
     for (auto& d : defs) add(std::move(d));

@@ -49,6 +49,8 @@ public:
     int find(std::string_view name) const;
     // Number of fonts.
     int count() const;
+    // The font page files of the loaded table, in page order (FontDef::page).
+    const std::vector<std::string>& pages() const { return m_pages; }
     // The definition of a font (font 0 for a bad index).
     const FontDef& def(int font) const;
     // True when the font carries baked glyphs; false means the monospace fallback metric.
@@ -83,6 +85,7 @@ private:
     double face_advance(const Face& f, uint32_t codepoint) const;
 
     std::vector<Face> m_faces;
+    std::vector<std::string> m_pages;
     std::map<std::string, int, std::less<>> m_by_name;
     mutable std::vector<Line> m_lines;  // scratch, reused so layout does not allocate per call
 };

@@ -5,8 +5,8 @@
 //   {"page_size":2048,"padding":2,"sprites":[{"name","number"?,"width","height",
 //    "xorigin","yorigin","mask":"auto"|"full"|[l,t,r,b],"frames":[["file.png",x,y],...]}],
 //    "quantise":true}
-// Identical frames share one atlas rect (blank layers, held poses). Pages are
-// written as 256-colour PNGs unless "quantise" is false: flat outlined art
+// Frames go on the pages without their clear border; identical ones share one atlas rect
+// (blank layers, held poses). Pages are written as 256-colour PNGs unless "quantise" is false: flat outlined art
 // loses next to nothing and the pages shrink to a third.
 #include <algorithm>
 #include <array>
@@ -26,8 +26,10 @@ namespace {
 using nlohmann::json;
 
 struct Frame {
-    tools::Image pixels;
-    size_t rect = 0;  // index into the pack rects (shared by identical frames)
+    tools::Image pixels;  // the whole frame
+    tools::Image trimmed; // what goes on the page: the frame less its clear border
+    int ox = 0, oy = 0;   // where `trimmed` sits in the frame
+    size_t rect = 0;      // index into the pack rects (shared by identical frames)
 };
 
 struct Sprite {
@@ -55,6 +57,31 @@ std::array<int, 4> alpha_box(const Sprite& s) {
     }
     if (r < 0) return {0, 0, 0, 0};
     return {l, t, r, b};
+}
+
+// The frame less its fully clear border, with one clear pixel kept round what shows so that
+// linear filtering at the edge blends towards clear exactly as it did in the whole frame.
+// Most frames are two-thirds clear: the pages shrink by about that.
+void trim(Frame& f) {
+    const tools::Image& p = f.pixels;
+    int l = p.w, t = p.h, r = -1, b = -1;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            if (p.rgba[(static_cast<size_t>(y) * p.w + x) * 4 + 3] > 0) {
+                l = std::min(l, x); t = std::min(t, y);
+                r = std::max(r, x); b = std::max(b, y);
+            }
+    if (r < 0) l = t = r = b = 0;  // a blank frame keeps one clear pixel
+    else l = std::max(l - 1, 0), t = std::max(t - 1, 0), r = std::min(r + 1, p.w - 1), b = std::min(b + 1, p.h - 1);
+    f.ox = l;
+    f.oy = t;
+    f.trimmed.w = r - l + 1;
+    f.trimmed.h = b - t + 1;
+    f.trimmed.rgba.resize(static_cast<size_t>(f.trimmed.w) * f.trimmed.h * 4);
+    for (int y = 0; y < f.trimmed.h; ++y) {
+        const uint8_t* row = &p.rgba[(static_cast<size_t>(t + y) * p.w + l) * 4];
+        std::copy(row, row + f.trimmed.w * 4, &f.trimmed.rgba[static_cast<size_t>(y) * f.trimmed.w * 4]);
+    }
 }
 
 // Copies a frame into a page at (x, y) and repeats its edge pixels `extrude` px outward,
@@ -124,25 +151,26 @@ int run(int argc, char** argv) {
     }
     for (Sprite& s : sprites) {
         for (Frame& f : s.frames) {
+            trim(f);
+            const tools::Image& shown = f.trimmed;
             uint64_t hash = 1469598103934665603ull;  // FNV-1a over size and pixels
             auto mix = [&hash](uint8_t b) { hash = (hash ^ b) * 1099511628211ull; };
             for (int k = 0; k < 4; ++k) {
-                mix(static_cast<uint8_t>(f.pixels.w >> (8 * k)));
-                mix(static_cast<uint8_t>(f.pixels.h >> (8 * k)));
+                mix(static_cast<uint8_t>(shown.w >> (8 * k)));
+                mix(static_cast<uint8_t>(shown.h >> (8 * k)));
             }
-            for (uint8_t b : f.pixels.rgba) mix(b);
+            for (uint8_t b : shown.rgba) mix(b);
             std::vector<size_t>& same = seen[hash];
             auto match = std::find_if(same.begin(), same.end(), [&](size_t r) {
-                return rect_pixels[r]->w == f.pixels.w && rect_pixels[r]->h == f.pixels.h &&
-                       rect_pixels[r]->rgba == f.pixels.rgba;
+                return rect_pixels[r]->w == shown.w && rect_pixels[r]->h == shown.h && rect_pixels[r]->rgba == shown.rgba;
             });
             if (match != same.end()) {
                 f.rect = *match;
             } else {
                 f.rect = rects.size();
                 same.push_back(f.rect);
-                rects.push_back({f.pixels.w + 2 * padding, f.pixels.h + 2 * padding});
-                rect_pixels.push_back(&f.pixels);
+                rects.push_back({shown.w + 2 * padding, shown.h + 2 * padding});
+                rect_pixels.push_back(&shown);
             }
         }
     }
@@ -190,7 +218,7 @@ int run(int argc, char** argv) {
         json atlas = json::array();
         for (const Frame& f : s.frames) {
             const tools::PackRect& r = rects[f.rect];
-            atlas.push_back({r.page, r.x + padding, r.y + padding, s.width, s.height});
+            atlas.push_back({r.page, r.x + padding, r.y + padding, f.trimmed.w, f.trimmed.h, f.ox, f.oy});
         }
         entry["atlas"] = atlas;
         out += entry.dump();

@@ -115,6 +115,11 @@ class Merge(unittest.TestCase):
         # The first coin frame is 2.svg, whose pixels equal spr_ref's and so share its rect.
         self.assertEqual(coin["atlas"][0], by_name["spr_ref"]["atlas"][0])
         self.assertNotEqual(coin["atlas"][1], by_name["spr_ref"]["atlas"][0])
+        # On the page each frame is only what shows plus one clear pixel round it: w, h, and
+        # where that sits in the frame. A frame that is all drawn keeps its whole size.
+        self.assertEqual(coin["atlas"][0][3:], [8, 8, 3, 4])
+        self.assertEqual(coin["atlas"][1][3:], [6, 5, 29, 1])
+        self.assertEqual(strip["atlas"][0][3:], [20, 10, 0, 0])
 
 
 class Pack(unittest.TestCase):

@@ -13,6 +13,7 @@
 (function () {
   var k_loadbar_function = 'imgloadbar';
   var k_loading_image = 'loading_strip.png';
+  var k_decoder_wait_ms = 150;
   // Used for the bar while a server sends no length.
   var k_size_guess = 1000000;
 
@@ -261,57 +262,6 @@
     });
   }
 
-  // Workers that decode the pack's images into pixels (web/png_decoder.js), made at once so that
-  // their script is in before the pack is; none where the browser cannot run them.
-  function startDecoders() {
-    var pool = { workers: [], jobs: {}, sent: 0, answered: 0 };
-    if (typeof Worker !== 'function' || typeof DecompressionStream !== 'function') return pool;
-    // One a page (the pack has six), as far as the machine has cores to spare.
-    var count = Math.max(1, Math.min(6, (navigator.hardwareConcurrency || 2) - 1));
-    for (var i = 0; i < count; i++) {
-      var worker;
-      try { worker = new Worker('png_decoder.js'); } catch (err) { break; }
-      worker.onmessage = function (e) {
-        var d = e.data;
-        finishDecode(pool, d.id, d.error, d.error ? null : { width: d.width, height: d.height, pixels: d.pixels });
-      };
-      // A worker that cannot run leaves its images to the program.
-      worker.onerror = (function (w) {
-        return function () {
-          w.failed = true;
-          for (var id in pool.jobs) if (pool.jobs[id].worker === w) finishDecode(pool, id, 'the image decoder does not run');
-        };
-      })(worker);
-      pool.workers.push(worker);
-    }
-    return pool;
-  }
-
-  function finishDecode(pool, id, error, image) {
-    var job = pool.jobs[id];
-    if (!job) return;
-    delete pool.jobs[id];
-    if (error) job.reject(new Error(error));
-    else job.resolve(image);
-    if (++pool.answered === pool.sent) closeDecoders(pool);
-  }
-
-  function closeDecoders(pool) {
-    pool.workers.forEach(function (w) { w.terminate(); });
-    pool.workers = [];
-  }
-
-  // One image to a worker that runs; null when none does.
-  function decodeInWorker(pool, bytes) {
-    var ready = pool.workers.filter(function (w) { return !w.failed; });
-    if (!ready.length) return null;
-    return new Promise(function (resolve, reject) {
-      var id = pool.sent++, worker = ready[id % ready.length];
-      pool.jobs[id] = { resolve: resolve, reject: reject, worker: worker };
-      worker.postMessage({ id: id, bytes: bytes }, [bytes.buffer]);
-    });
-  }
-
   // Starts decoding the pack's images at once, while the program starts. Returns
   // { name: Promise } of the workers' { width, height, pixels } or, without them, of an
   // ImageBitmap; the program decodes any that fails or is missing itself.
@@ -329,7 +279,7 @@
         pos += 4;
         if (pos + size > raw.length) break;
         if (/\.png$/.test(name)) {
-          var decoded = decodeInWorker(pool, raw.slice(pos, pos + size));
+          var decoded = pool.decode(raw.slice(pos, pos + size));
           if (!decoded && bitmaps) {
             decoded = createImageBitmap(new Blob([raw.subarray(pos, pos + size)], { type: 'image/png' }),
               { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
@@ -342,7 +292,7 @@
         pos += size;
       }
     }
-    if (!pool.sent) closeDecoders(pool);
+    pool.allSent();
     return images;
   }
 
@@ -441,7 +391,9 @@
   var packFile = downloadPack('game.pak', track(1));
   var testPak = flags.test ? download('test.pak', track(2)) : null;
   var script = loadScript('game.js');
-  var decoders = startDecoders();
+  // Made by decoders.js while the page was read.
+  var decoders = window.BrixoDecoders || { ready: Promise.resolve(), decode: function () { return null; },
+                                           allSent: function () {} };
   var pack = packFile.then(function (p) {
     mark('brixo-pack-inflated');
     return { gzip: p.gzip, raw: p.raw, images: decodeImages(p.raw, decoders) };
@@ -450,7 +402,12 @@
     mark('brixo-program-ready');
     return instantiate(r[1]);
   });
-  Promise.all([program, pack, testPak]).then(function (r) {
+  // The program's start is one long task: it waits for the decoders to run (not longer than
+  // k_decoder_wait_ms), so that they decode the pages meanwhile rather than after it.
+  var decodersRunning = Promise.race([decoders.ready, new Promise(function (resolve) {
+    setTimeout(resolve, k_decoder_wait_ms);
+  })]);
+  Promise.all([program, pack, testPak, decodersRunning]).then(function (r) {
     return start(r[0], r[1], r[2]);
   }).catch(function (err) { fail('Loading failed:', err); });
 })();

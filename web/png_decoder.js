@@ -5,6 +5,10 @@
 // with an error, and the page decodes that image itself.
 'use strict';
 
+// Said as soon as the script runs: the page waits for it before its long start-up task, as
+// jobs posted to a worker that is still starting reach it only when the page's thread is free.
+self.postMessage({ ready: true });
+
 self.onmessage = function (e) {
   var id = e.data.id;
   decode(e.data.bytes).then(function (image) {

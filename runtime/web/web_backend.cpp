@@ -48,15 +48,21 @@ WebBackend::WebBackend(AssetPack pack, const char* canvas_selector)
 void WebBackend::start_graphics() {
     if (m_graphics) return;
     m_graphics = true;
+    if (!m_sprites || !m_fonts) {
+        log_message("the graphics start before the runtime has its sprite and font tables");
+        return;
+    }
     if (m_renderer.init(m_canvas.c_str())) {
-        m_renderer.load([this](const std::string& path) { return m_pack.find(path); });
+        if (!m_pack.find("sprites.json")) log_message("the asset pack has no sprites.json");
+        m_renderer.load([this](const std::string& path) { return m_pack.find(path); }, *m_sprites, *m_fonts);
     }
 }
 
-bool WebBackend::ready() {
-    if (!m_ready) m_ready = m_graphics && m_renderer.textures_ready();
-    return m_ready;
+void WebBackend::use_asset_tables(const Sprites& sprites, const Fonts& fonts) {
+    m_sprites = &sprites;
+    m_fonts = &fonts;
 }
+
 
 WebBackend::CanvasRect WebBackend::canvas_rect() {
     double r[4] = {};
@@ -173,7 +179,7 @@ void WebBackend::present(const FrameSizes& sizes, const std::vector<DrawCommand>
         m_canvas_h = web_canvas_height();
         m_canvas_known = m_game_fits;
     }
-    m_renderer.present(sizes, commands, m_canvas_w, m_canvas_h);
+    m_frame_shown = m_renderer.present(sizes, commands, m_canvas_w, m_canvas_h) || !m_renderer.drawing();
     m_dpr_in_frame = false;
     m_present_ms = emscripten_get_now() - begin;
 }

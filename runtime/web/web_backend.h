@@ -24,8 +24,10 @@ public:
     // Makes the WebGL context and starts loading the atlas pages: late in the start, as a newly
     // started browser readies its graphics meanwhile and the context would wait for that.
     void start_graphics();
-    // True once the graphics are started, the atlas pages decoded and the first frame may be drawn.
-    bool ready();
+    // True once the graphics are started: frames may be drawn (those whose pages are in show).
+    bool ready() const { return m_graphics; }
+    // True when the last present() put its frame on the canvas, or nothing ever can (no WebGL).
+    bool frame_shown() const { return m_frame_shown; }
     // Makes sounds registered but not yet made, a slice within the time budget (at most
     // k_max_synth_ms) per call; meant for the end of every frame.
     void synthesise_pending(double budget_ms);
@@ -75,6 +77,7 @@ public:
     void page_set_value(const std::string& name, double value) override;
     void portal_call(PortalOp op) override;
     void poll_portal(std::vector<PortalAnswer>& out) override;
+    void use_asset_tables(const Sprites& sprites, const Fonts& fonts) override;
 
 private:
     // A voice's place in its sound is tracked here, so that "is it playing"
@@ -110,9 +113,11 @@ private:
     std::string m_canvas;
     WebRenderer m_renderer;
     bool m_graphics = false;
-    bool m_ready = false;
+    bool m_frame_shown = false;
     double m_present_ms = 0;
     std::optional<OsKind> m_os;
+    const Sprites* m_sprites = nullptr;  // the runtime's tables (use_asset_tables)
+    const Fonts* m_fonts = nullptr;
     double m_dpr = 1;
     bool m_dpr_in_frame = false;  // from canvas_rect() (a frame's start) to its present()
     bool m_portal_asked = false;

@@ -45,7 +45,8 @@ struct App {
     bool test = false;
     bool manual = false;
     bool entered = false;  // the first room is entered (its pages may still be decoding)
-    bool started = false;  // and its first frame drawn
+    bool stepped = false;  // and its first step run
+    bool started = false;  // and that step's frame shown
     double last_time = 0;
     std::string first_room;
     // Timing of the last frames (test pages only).
@@ -95,11 +96,19 @@ EM_BOOL on_animation_frame(double time, void*) {
     }
     if (!app.backend->ready()) return EM_TRUE;
     if (!app.started) {
-        mark("brixo-textures-ready");
+        // The first step, then its frame again each animation frame until the atlas pages it
+        // draws from are in: the game goes on only from a frame the player has seen, and it
+        // need not wait for pages that frame does not use.
+        if (!app.stepped) {
+            app.stepped = true;
+            app.runtime->run_frames(1);
+        } else {
+            app.runtime->draw();
+        }
+        if (!app.backend->frame_shown()) return EM_TRUE;
+        mark("brixo-first-pages-ready");
         app.started = true;
         app.last_time = time;
-        // Draw the first frame now rather than one step later.
-        app.runtime->run_frames(1);
         return EM_TRUE;
     }
     if (!app.manual) {
@@ -162,6 +171,8 @@ EMSCRIPTEN_KEEPALIVE int brixo_start(uint8_t* pack, int pack_size, uint8_t* test
         g_app->first_room = test_room && *test_room ? test_room : g_setup.test_room;
     }
     mark("brixo-game-registered");
+    // The renderer draws by the runtime's sprite and font tables: they are read first.
+    g_app->runtime->load_assets();
     g_app->backend->start_graphics();
     mark("brixo-graphics-started");
     emscripten_request_animation_frame_loop(on_animation_frame, nullptr);

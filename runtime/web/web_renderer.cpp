@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
 #include "runtime/log.h"
 #include "runtime/web/web_js.h"
@@ -121,13 +120,6 @@ template <class T> void turn(T& t, double degrees) {
     t.sin_a = last_sin;
 }
 
-std::vector<std::string> page_names(std::string_view json_text) {
-    std::vector<std::string> names;
-    nlohmann::json doc = nlohmann::json::parse(json_text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("pages") || !doc["pages"].is_array()) return names;
-    for (const auto& p : doc["pages"]) names.push_back(p.is_string() ? p.get<std::string>() : std::string());
-    return names;
-}
 
 }  // namespace
 
@@ -273,33 +265,24 @@ WebRenderer::Texture WebRenderer::make_page(std::string_view png, const std::str
     return t;
 }
 
-void WebRenderer::load(const ReadAsset& read) {
+void WebRenderer::load(const ReadAsset& read, const Sprites& sprites, const Fonts& fonts) {
     m_read = read;
+    m_sprites = &sprites;
+    m_fonts = &fonts;
     load_pages();
 }
 
 void WebRenderer::load_pages() {
-    if (!m_ok) return;
-    const ReadAsset& read = m_read;
+    if (!m_ok || !m_sprites) return;
     m_sprite_pages.clear();
     m_font_pages.clear();
-    if (auto text = read("sprites.json")) {
-        std::string error;
-        if (!m_sprites.load(*text, &error)) log_message("sprites.json: " + error);
-        for (const std::string& name : page_names(*text)) {
-            auto png = read(name);
-            m_sprite_pages.push_back(make_page(png ? *png : std::string_view(), name));
-        }
-    } else {
-        log_message("the asset pack has no sprites.json");
+    for (const std::string& name : m_sprites->pages()) {
+        auto png = m_read(name);
+        m_sprite_pages.push_back(make_page(png ? *png : std::string_view(), name));
     }
-    if (auto text = read("fonts.json")) {
-        std::string error;
-        if (!m_fonts.load(*text, &error)) log_message("fonts.json: " + error);
-        for (const std::string& name : page_names(*text)) {
-            auto png = read(name);
-            m_font_pages.push_back(make_page(png ? *png : std::string_view(), name));
-        }
+    for (const std::string& name : m_fonts->pages()) {
+        auto png = m_read(name);
+        m_font_pages.push_back(make_page(png ? *png : std::string_view(), name));
     }
 }
 
@@ -479,12 +462,12 @@ void WebRenderer::ensure_surface(int w, int h) {
     m_surface.state = 1;
 }
 
-void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands, int canvas_w,
+bool WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands, int canvas_w,
                           int canvas_h) {
-    if (!m_context) return;
+    if (!m_context) return false;
     if (emscripten_is_webgl_context_lost(m_context)) {
         m_lost = true;
-        return;
+        return false;
     }
     if (m_lost) {
         // The context is back without any of our objects: make them again.
@@ -492,7 +475,8 @@ void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand
         log_message("the WebGL context was restored; reloading the atlas pages");
         if (create_resources()) load_pages();
     }
-    if (!m_ok || !textures_ready()) return;
+    if (!m_ok) return false;
+    if (!textures_ready() && !pages_in(commands)) return false;
     m_draw_calls = 0;
     if (m_units_stale) {
         for (auto& u : m_units) u = nullptr;
@@ -548,6 +532,24 @@ void WebRenderer::present(const FrameSizes& sizes, const std::vector<DrawCommand
         m_first_frame = false;
         web_first_frame();
     }
+    return true;
+}
+
+bool WebRenderer::pages_in(const std::vector<DrawCommand>& commands) const {
+    auto in = [](const std::vector<Texture>& pages, int page) {
+        return page < 0 || page >= int(pages.size()) || pages[size_t(page)].state != 0;
+    };
+    for (const DrawCommand& c : commands) {
+        if (c.kind == DrawCommand::Kind::sprite) {
+            if (m_sprites->is_placeholder(c.sprite)) continue;
+            const SpriteDef& d = m_sprites->def(c.sprite);
+            if (c.frame >= 0 && c.frame < int(d.atlas.size()) && !in(m_sprite_pages, d.atlas[size_t(c.frame)].page))
+                return false;
+        } else if (c.kind == DrawCommand::Kind::text) {
+            if (c.font >= 0 && c.font < m_fonts->count() && !in(m_font_pages, m_fonts->def(c.font).page)) return false;
+        }
+    }
+    return true;
 }
 
 void WebRenderer::quad(const Transform& t, double lx0, double ly0, double lx1, double ly1, float u0, float v0,
@@ -623,12 +625,12 @@ void WebRenderer::round_rect_outline(double x1, double y1, double x2, double y2,
 }
 
 void WebRenderer::draw_sprite(const DrawCommand& c, uint32_t rgba) {
-    const SpriteDef& d = m_sprites.def(c.sprite);
+    const SpriteDef& d = m_sprites->def(c.sprite);
     Transform t{c.x, c.y, d.xorigin, d.yorigin, c.xscale, c.yscale, 1, 0};
     turn(t, c.angle);
     const Texture* page = nullptr;
     const AtlasRect* r = nullptr;
-    if (!m_sprites.is_placeholder(c.sprite) && c.frame >= 0 && c.frame < int(d.atlas.size())) {
+    if (!m_sprites->is_placeholder(c.sprite) && c.frame >= 0 && c.frame < int(d.atlas.size())) {
         r = &d.atlas[size_t(c.frame)];
         if (r->page >= 0 && r->page < int(m_sprite_pages.size()) && m_sprite_pages[size_t(r->page)].state == 1)
             page = &m_sprite_pages[size_t(r->page)];
@@ -643,11 +645,12 @@ void WebRenderer::draw_sprite(const DrawCommand& c, uint32_t rgba) {
     }
     bind(page);
     float iw = 1.0f / float(page->width), ih = 1.0f / float(page->alloc_height);
-    quad(t, 0, 0, r->w, r->h, r->x * iw, r->y * ih, (r->x + r->w) * iw, (r->y + r->h) * ih, rgba);
+    quad(t, r->ox, r->oy, r->ox + r->w, r->oy + r->h, r->x * iw, r->y * ih, (r->x + r->w) * iw, (r->y + r->h) * ih,
+         rgba);
 }
 
 const GlyphDef* WebRenderer::glyph(int font, uint32_t codepoint) const {
-    const auto& glyphs = m_fonts.def(font).glyphs;
+    const auto& glyphs = m_fonts->def(font).glyphs;
     auto it = std::lower_bound(glyphs.begin(), glyphs.end(), codepoint,
                                [](const std::pair<uint32_t, GlyphDef>& g, uint32_t cp) { return g.first < cp; });
     if (it != glyphs.end() && it->first == codepoint) return &it->second;
@@ -655,8 +658,8 @@ const GlyphDef* WebRenderer::glyph(int font, uint32_t codepoint) const {
 }
 
 void WebRenderer::draw_text(const DrawCommand& c, uint32_t rgba) {
-    if (c.font < 0 || c.font >= m_fonts.count() || !m_fonts.has_metrics(c.font)) return;
-    const FontDef& f = m_fonts.def(c.font);
+    if (c.font < 0 || c.font >= m_fonts->count() || !m_fonts->has_metrics(c.font)) return;
+    const FontDef& f = m_fonts->def(c.font);
     if (f.page < 0 || f.page >= int(m_font_pages.size()) || m_font_pages[size_t(f.page)].state != 1) return;
     const Texture* page = &m_font_pages[size_t(f.page)];
     bind(page);

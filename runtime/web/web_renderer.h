@@ -38,16 +38,19 @@ public:
 
     // Creates the WebGL context on the canvas; false when the browser has none.
     bool init(const char* canvas_selector);
-    // Reads "sprites.json" and "fonts.json" and starts decoding their atlas pages.
-    void load(const ReadAsset& read);
+    // Starts decoding the atlas pages of the runtime's sprite and font tables (read from the
+    // pack through `read`); the tables' rects are what it draws by, for as long as they live.
+    void load(const ReadAsset& read, const Sprites& sprites, const Fonts& fonts);
     // True once every atlas page has been decoded (or has failed, which draws magenta).
     bool textures_ready();
-    // Draws one frame onto a canvas of the given drawing-buffer size.
-    void present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands, int canvas_w, int canvas_h);
+    // Draws one frame onto a canvas of the given drawing-buffer size. A frame that draws from a
+    // page still decoding is not drawn at all (the canvas keeps the last one): false then, and
+    // while the context is lost.
+    bool present(const FrameSizes& sizes, const std::vector<DrawCommand>& commands, int canvas_w, int canvas_h);
+    // False when there is no WebGL to draw with: no frame will ever show.
+    bool drawing() const { return m_context > 0; }
     // Draw calls of the last frame (benchmarks).
     int draw_calls() const { return m_last_draw_calls; }
-    // The sprite table the renderer reads atlas rects from.
-    const Sprites& sprites() const { return m_sprites; }
 
 private:
     struct Texture {
@@ -64,6 +67,8 @@ private:
 
     bool create_resources();
     void load_pages();
+    // Every page the commands draw from has been decoded (or has failed).
+    bool pages_in(const std::vector<DrawCommand>& commands) const;
     Texture make_page(std::string_view png, const std::string& name);
     void bind(const Texture* texture);
     void unbind(const Texture* texture);
@@ -106,8 +111,8 @@ private:
     int m_max_texture = 4096;
     Texture m_white;
     std::vector<Texture> m_sprite_pages, m_font_pages;
-    Sprites m_sprites;
-    Fonts m_fonts;
+    const Sprites* m_sprites = nullptr;  // the runtime's (load), so never null while drawing
+    const Fonts* m_fonts = nullptr;
 
     // Application surface
     GLuint m_fbo = 0;

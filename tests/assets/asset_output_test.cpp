@@ -51,14 +51,15 @@ TEST(AssetBuild, SpriteTableLoadsAndRectsLieOnTheirPages) {
         const int w = s["width"], h = s["height"];
         ASSERT_EQ(s["atlas"].size(), s["frames"].get<size_t>());
         for (const auto& r : s["atlas"]) {
-            const int page = r[0], x = r[1], y = r[2];
+            ASSERT_EQ(r.size(), 7u);
+            const int page = r[0], x = r[1], y = r[2], rw = r[3], rh = r[4], ox = r[5], oy = r[6];
             ASSERT_LT(page, static_cast<int>(pages.size()));
-            EXPECT_EQ(r[3].get<int>(), w);
-            EXPECT_EQ(r[4].get<int>(), h);
+            // The shown part of the frame, inside it
+            EXPECT_TRUE(rw >= 1 && rh >= 1 && ox >= 0 && oy >= 0 && ox + rw <= w && oy + rh <= h);
             EXPECT_GE(x, 1);  // a padding ring round every frame
             EXPECT_GE(y, 1);
-            EXPECT_LE(x + w + 1, pages[page].w);
-            EXPECT_LE(y + h + 1, pages[page].h);
+            EXPECT_LE(x + rw + 1, pages[page].w);
+            EXPECT_LE(y + rh + 1, pages[page].h);
         }
         const auto& b = s["bbox"];
         EXPECT_TRUE(b[0] <= b[2] && b[1] <= b[3] && b[0] >= 0 && b[1] >= 0 && b[2] < w && b[3] < h);
