@@ -140,6 +140,7 @@ void Particles::step() {
             p.direction += t.dir_incr;
             p.size = std::max(0.0, p.size + t.size_incr);
             p.orientation += t.orient_incr;
+            const bool wiggles = t.speed_wiggle != 0 || t.dir_wiggle != 0;
             if (t.gravity != 0) {
                 if (p.type != pull_type) {
                     pull_type = p.type;
@@ -150,21 +151,32 @@ void Particles::step() {
                 double vy = -p.speed * std::sin(p.direction * k_deg) - pull_y;
                 p.speed = std::hypot(vx, vy);
                 if (p.speed > 1e-12) p.direction = std::atan2(-vy, vx) / k_deg;
+                // Without a wiggle the move is that velocity: no second sine and cosine.
+                if (!wiggles) {
+                    p.x += vx;
+                    p.y += vy;
+                    advance_frame(p, t);
+                    continue;
+                }
             }
             // No sine for a wiggle of nothing.
-            double w = t.speed_wiggle != 0 || t.dir_wiggle != 0 ? wiggle_of(p) : 0;
+            double w = wiggles ? wiggle_of(p) : 0;
             double speed = std::max(0.0, p.speed + t.speed_wiggle * w);
             double dir = (p.direction + t.dir_wiggle * w) * k_deg;
             p.x += speed * std::cos(dir);
             p.y -= speed * std::sin(dir);
-            if (t.stretch) {
-                int frames = t.sprite == Sprites::none ? 1 : m_sprites.frames(t.sprite);
-                p.frame += static_cast<double>(frames) / p.life;
-            } else if (t.animate) {
-                p.frame += 1;
-            }
+            advance_frame(p, t);
         }
         std::erase_if(parts, [](const Particle& p) { return p.age >= p.life; });
+    }
+}
+
+void Particles::advance_frame(Particle& p, const ParticleType& t) const {
+    if (t.stretch) {
+        int frames = t.sprite == Sprites::none ? 1 : m_sprites.frames(t.sprite);
+        p.frame += static_cast<double>(frames) / p.life;
+    } else if (t.animate) {
+        p.frame += 1;
     }
 }
 

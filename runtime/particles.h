@@ -86,6 +86,8 @@ private:
     struct System { bool live = false; double depth = 0; std::vector<Particle> parts; };
     struct TypeSlot { bool live = false; ParticleType t; };
     double rand_range(double lo, double hi);
+    // The frame a particle shows next (stretched over its life, or one a step).
+    void advance_frame(Particle& p, const ParticleType& t) const;
 
     Sprites& m_sprites;
     std::function<double()> m_random;
