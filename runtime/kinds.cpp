@@ -14,9 +14,12 @@ namespace rt {
 
 namespace detail {
 
-int next_type_slot() {
+int claim_type_slot(std::atomic<int>& slot) {
     static std::atomic<int> next{0};
-    return next++;
+    int expected = -1;
+    const int mine = next++;
+    // A number lost to a race is only a gap in the registries' slot tables.
+    return slot.compare_exchange_strong(expected, mine, std::memory_order_acq_rel) ? mine : expected;
 }
 
 std::string set_number(double& to, const FieldValue& v) {
@@ -68,9 +71,15 @@ const char* field_type_name(const FieldValue& v) {
 namespace {
 
 template <class V> FieldDef builtin(std::string name, V Instance::*member) {
-    return {std::move(name), detail::type_of<V>(),
-            [member](Instance& i, const FieldValue& v) { return detail::set_value(i.*member, v); },
-            [member](const Instance& i) { return detail::get_value(i.*member); }};
+    return {std::move(name), detail::type_of<V>(), {&detail::set_member<V>, member}, {&detail::get_member<V>, member}};
+}
+
+std::string set_alarm(const FieldSet::Bound& b, Instance& i, const FieldValue& v) {
+    return detail::set_int(i.alarm[b.as<int>()], v);
+}
+
+FieldValue get_alarm(const FieldGet::Bound& b, const Instance& i) {
+    return FieldValue{static_cast<int64_t>(i.alarm[b.as<int>()])};
 }
 
 }  // namespace
@@ -97,13 +106,46 @@ Kinds::Kinds() {
         builtin("mask_index", &Instance::mask_index),
     };
     for (int n = 0; n < k_alarm_count; ++n) {
-        m_builtin.push_back({"alarm" + std::to_string(n), "int",
-                             [n](Instance& i, const FieldValue& v) { return detail::set_int(i.alarm[n], v); },
-                             [n](const Instance& i) { return FieldValue{static_cast<int64_t>(i.alarm[n])}; }});
+        m_builtin.push_back({"alarm" + std::to_string(n), "int", {&set_alarm, n}, {&get_alarm, n}});
     }
 }
 
 Kinds::~Kinds() = default;
+
+Fields& Fields::add_def(const char* name, const char* type, FieldSet set, FieldGet get) {
+    RT_CHECK(name != nullptr, "a field has a name");
+    m_defs.push_back({name, type, set, get});
+    return *this;
+}
+
+Collisions& Collisions::add_def(int other_slot, CollisionCall call) {
+    m_defs.push_back({other_slot, call});
+    return *this;
+}
+
+KindId Kinds::add_kind(const char* name, const KindProps& props, const KindHooks& hooks) {
+    RT_CHECK(name != nullptr, "a kind is registered with a name");
+    auto info = std::make_unique<KindInfo>();
+    info->name = name;
+    const auto text = [](const char* t) { return std::string(t ? t : ""); };
+    info->props = {text(props.sprite), text(props.mask), props.depth, props.visible, props.persistent};
+    info->make = hooks.make;
+    info->assign = hooks.assign;
+    info->test = hooks.test;
+    info->handlers = hooks.handlers;
+    if (hooks.fields) {
+        Fields f;
+        hooks.fields(f);
+        info->fields = std::move(f.defs());
+    }
+    if (hooks.collisions) {
+        Collisions c;
+        hooks.collisions(c);
+        info->collisions = std::move(c.defs());
+        if (!info->collisions.empty()) info->handlers |= h_collision;
+    }
+    return add_info(std::move(info), hooks.slot());
+}
 
 KindId Kinds::find(std::string_view name) const {
     auto it = m_by_name.find(std::string(name));

@@ -11,8 +11,9 @@
 // kinds whose overlap raises a handler in the collision phase.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,23 +22,38 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/bound_call.h"
 #include "runtime/instance.h"
 
 namespace rt {
 
 namespace detail {
-int next_type_slot();
-// A process-wide number per C++ type (registries map it to their KindId).
+// Gives `slot` its number unless another thread just did; returns the number it holds.
+int claim_type_slot(std::atomic<int>& slot);
+// A process-wide number per C++ type (registries map it to their KindId). A constant-initialised
+// atomic rather than a guarded static: there are two hundred of these in the download.
 template <class T> int type_slot() {
-    static const int slot = next_type_slot();
-    return slot;
+    static std::atomic<int> slot{-1};
+    const int s = slot.load(std::memory_order_acquire);
+    return s >= 0 ? s : claim_type_slot(slot);
 }
 }  // namespace detail
 
 // Defaults of a kind: what an instance starts with, and takes on a kind change (sprite, mask).
+// Plain texts, copied by the registry (KindDefaults): the two hundred registrations then make
+// no string code of their own.
 struct KindProps {
-    std::string sprite;        // sprite name, "" none
-    std::string mask;          // mask sprite name, "" the own sprite
+    const char* sprite = "";   // sprite name, "" none
+    const char* mask = "";     // mask sprite name, "" the own sprite
+    double depth = 0;
+    bool visible = true;
+    bool persistent = false;
+};
+
+// KindProps as the registry keeps them.
+struct KindDefaults {
+    std::string sprite;
+    std::string mask;
     double depth = 0;
     bool visible = true;
     bool persistent = false;
@@ -49,30 +65,37 @@ using FieldValue = std::variant<bool, int64_t, double, std::string>;
 // Text of a field value's type for messages ("int", "float", "bool", "string").
 const char* field_type_name(const FieldValue& v);
 
+// Sets a field; returns an error text ("" on success).
+using FieldSet = BoundCall<std::string(Instance&, const FieldValue&)>;
+// Reads a field back.
+using FieldGet = BoundCall<FieldValue(const Instance&)>;
+
 struct FieldDef {
     std::string name;
     const char* type = "";  // what it accepts
-    // Sets the field; returns an error text ("" on success).
-    std::function<std::string(Instance&, const FieldValue&)> set;
-    // Reads it back (null for setter-only fields).
-    std::function<FieldValue(const Instance&)> get;
+    FieldSet set;
+    FieldGet get;           // null for setter-only fields
 };
 
 class Fields {
 public:
     // A member field settable from room data: double, int, bool, uint32_t (colour) or std::string.
-    template <class T, class V> Fields& add(std::string name, V T::*member);
+    template <class T, class V> Fields& add(const char* name, V T::*member);
     // A setter method taking double, int, bool or std::string (computed labels and the like).
-    template <class T, class V> Fields& add(std::string name, void (T::*setter)(V));
+    template <class T, class V> Fields& add(const char* name, void (T::*setter)(V));
     std::vector<FieldDef>& defs() { return m_defs; }
 
 private:
+    // Out of line: the templates only pick the accessors.
+    Fields& add_def(const char* name, const char* type, FieldSet set, FieldGet get);
     std::vector<FieldDef> m_defs;
 };
 
+using CollisionCall = BoundCall<void(Instance& self, Instance& other)>;
+
 struct CollisionDef {
     int other_slot = -1;  // type slot of the other kind
-    std::function<void(Instance& self, Instance& other)> call;
+    CollisionCall call;
 };
 
 class Collisions {
@@ -82,6 +105,7 @@ public:
     std::vector<CollisionDef>& defs() { return m_defs; }
 
 private:
+    Collisions& add_def(int other_slot, CollisionCall call);
     std::vector<CollisionDef> m_defs;
 };
 
@@ -115,17 +139,28 @@ struct KindInfo {
     KindId id = -1;
     KindId parent = -1;
     std::vector<KindId> chain;  // root .. this kind
-    KindProps props;
+    KindDefaults props;
     uint32_t handlers = 0;      // HandlerBit set
     int sprite = -1, mask = -1; // resolved sprite indices (Kinds::resolve_sprites)
     bool sprites_resolved = false;
-    std::function<std::unique_ptr<Instance>()> make;
+    std::unique_ptr<Instance> (*make)() = nullptr;
     void (*assign)(Instance& to, const Instance& from) = nullptr;  // copies this kind's part (kind change)
     bool (*test)(const Instance&) = nullptr;                       // is the object a this-kind
     std::unique_ptr<Instance> prototype;
     std::vector<FieldDef> fields;
     std::vector<CollisionDef> collisions;
     std::vector<std::pair<KindId, size_t>> collision_kinds;  // resolved other kind per collision
+};
+
+// The class-specific part of a kind, one constant per class (Kinds::add<T> only picks it).
+struct KindHooks {
+    std::unique_ptr<Instance> (*make)();
+    void (*assign)(Instance& to, const Instance& from);  // null for kinds that can't be copied
+    bool (*test)(const Instance&);
+    void (*fields)(Fields&);          // null when the kind has no fields
+    void (*collisions)(Collisions&);  // null when the kind has no collisions
+    int (*slot)();                    // detail::type_slot<T>
+    uint32_t handlers;
 };
 
 class Sprites;
@@ -135,7 +170,7 @@ public:
     Kinds();
     ~Kinds();
     // Registers T under a name and returns its id; a name or class registered twice stops the program.
-    template <class T> KindId add(std::string name, KindProps props = {});
+    template <class T> KindId add(const char* name, const KindProps& props = {});
     // Id by name, -1 unknown.
     KindId find(std::string_view name) const;
     // Id of a C++ kind, -1 when it was never registered.
@@ -161,6 +196,7 @@ public:
     const std::vector<FieldDef>& builtin_fields() const { return m_builtin; }
 
 private:
+    KindId add_kind(const char* name, const KindProps& props, const KindHooks& hooks);
     KindId add_info(std::unique_ptr<KindInfo> info, int slot);
     std::vector<std::unique_ptr<KindInfo>> m_kinds;
     std::unordered_map<std::string, KindId> m_by_name;
@@ -198,58 +234,62 @@ template <class V> FieldValue get_value(const V& v) {
     if constexpr (std::is_same_v<V, double> || std::is_same_v<V, bool> || std::is_same_v<V, std::string>) return v;
     else return static_cast<int64_t>(v);
 }
-}  // namespace detail
 
-template <class T, class V> Fields& Fields::add(std::string name, V T::*member) {
-    m_defs.push_back({std::move(name), detail::type_of<V>(),
-                      [member](Instance& i, const FieldValue& v) { return detail::set_value(static_cast<T&>(i).*member, v); },
-                      [member](const Instance& i) { return detail::get_value(static_cast<const T&>(i).*member); }});
-    return *this;
+// The accessors take the member as one of Instance (the kinds derive from it), so one per
+// field type serves every kind.
+template <class V> std::string set_member(const FieldSet::Bound& b, Instance& i, const FieldValue& v) {
+    return set_value(i.*b.as<V Instance::*>(), v);
+}
+template <class V> FieldValue get_member(const FieldGet::Bound& b, const Instance& i) {
+    return get_value(i.*b.as<V Instance::*>());
+}
+template <class V> std::string call_setter(const FieldSet::Bound& b, Instance& i, const FieldValue& v) {
+    std::remove_cvref_t<V> value{};
+    std::string error = set_value(value, v);
+    if (error.empty()) (i.*b.as<void (Instance::*)(V)>())(value);
+    return error;
+}
+template <class Other> void call_handler(const CollisionCall::Bound& b, Instance& self, Instance& other) {
+    (self.*b.as<void (Instance::*)(Other&)>())(static_cast<Other&>(other));
 }
 
-template <class T, class V> Fields& Fields::add(std::string name, void (T::*setter)(V)) {
-    using Plain = std::remove_cvref_t<V>;
-    m_defs.push_back({std::move(name), detail::type_of<Plain>(),
-                      [setter](Instance& i, const FieldValue& v) {
-                          Plain value{};
-                          std::string error = detail::set_value(value, v);
-                          if (error.empty()) (static_cast<T&>(i).*setter)(value);
-                          return error;
-                      },
-                      nullptr});
-    return *this;
+template <class T> std::unique_ptr<Instance> make_kind() { return std::unique_ptr<Instance>(new T()); }
+template <class T> void assign_kind(Instance& to, const Instance& from) {
+    static_cast<T&>(to) = static_cast<const T&>(from);
+}
+template <class T> bool is_kind(const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; }
+template <class T> void fields_of(Fields& f) { T::fields(f); }
+template <class T> void collisions_of(Collisions& c) { T::collisions(c); }
+
+template <class T> constexpr KindHooks hooks_for() {
+    KindHooks h{&make_kind<T>, nullptr, &is_kind<T>, nullptr, nullptr, &type_slot<T>, handler_bits<T>()};
+    if constexpr (std::is_copy_assignable_v<T>) h.assign = &assign_kind<T>;
+    if constexpr (requires(Fields& f) { T::fields(f); }) h.fields = &fields_of<T>;
+    if constexpr (requires(Collisions& c) { T::collisions(c); }) h.collisions = &collisions_of<T>;
+    return h;
+}
+template <class T> inline constexpr KindHooks kind_hooks = hooks_for<T>();
+}  // namespace detail
+
+template <class T, class V> Fields& Fields::add(const char* name, V T::*member) {
+    const auto m = static_cast<V Instance::*>(member);
+    return add_def(name, detail::type_of<V>(), {&detail::set_member<V>, m}, {&detail::get_member<V>, m});
+}
+
+template <class T, class V> Fields& Fields::add(const char* name, void (T::*setter)(V)) {
+    return add_def(name, detail::type_of<std::remove_cvref_t<V>>(),
+                   {&detail::call_setter<V>, static_cast<void (Instance::*)(V)>(setter)}, nullptr);
 }
 
 template <class Self, class Other> Collisions& Collisions::add(void (Self::*handler)(Other&)) {
-    m_defs.push_back({detail::type_slot<Other>(), [handler](Instance& self, Instance& other) {
-                          (static_cast<Self&>(self).*handler)(static_cast<Other&>(other));
-                      }});
-    return *this;
+    return add_def(detail::type_slot<Other>(),
+                   {&detail::call_handler<Other>, static_cast<void (Instance::*)(Other&)>(handler)});
 }
 
-template <class T> KindId Kinds::add(std::string name, KindProps props) {
+template <class T> KindId Kinds::add(const char* name, const KindProps& props) {
     static_assert(std::is_base_of_v<Instance, T>, "a kind derives from rt::Instance");
     static_assert(std::is_default_constructible_v<T>, "a kind is default constructible");
-    auto info = std::make_unique<KindInfo>();
-    info->name = std::move(name);
-    info->props = std::move(props);
-    info->make = [] { return std::unique_ptr<Instance>(new T()); };
-    info->handlers = detail::handler_bits<T>();
-    if constexpr (std::is_copy_assignable_v<T>)
-        info->assign = [](Instance& to, const Instance& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
-    info->test = [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; };
-    if constexpr (requires(Fields& f) { T::fields(f); }) {
-        Fields f;
-        T::fields(f);
-        info->fields = std::move(f.defs());
-    }
-    if constexpr (requires(Collisions& c) { T::collisions(c); }) {
-        Collisions c;
-        T::collisions(c);
-        info->collisions = std::move(c.defs());
-        if (!info->collisions.empty()) info->handlers |= h_collision;
-    }
-    return add_info(std::move(info), detail::type_slot<T>());
+    return add_kind(name, props, detail::kind_hooks<T>);
 }
 
 }  // namespace rt
