@@ -41,8 +41,8 @@ constexpr int k_most_carried_coins = 1000000000;
 // Nothing arms it: on desktop it would rebuild the touch controls.
 constexpr int k_rebuild_buttons_alarm = 10;
 
-// The coins a classic run carries into its next level, as saved; a count that is none
-// (not a whole int, or past k_most_carried_coins either way) carries nothing.
+// The coins a classic run carries into its next level, as saved: a part coin is cut off, and a
+// count that is none (not a number, or past k_most_carried_coins either way) carries nothing.
 int carried_coins(double saved) {
     const std::optional<int> n = rt::checked_int(saved);
     return n && std::abs(*n) <= k_most_carried_coins ? *n : 0;

@@ -63,7 +63,6 @@ void WebBackend::use_asset_tables(const Sprites& sprites, const Fonts& fonts) {
     m_fonts = &fonts;
 }
 
-
 WebBackend::CanvasRect WebBackend::canvas_rect() {
     double r[4] = {};
     web_canvas_rect(r);

@@ -54,11 +54,6 @@ var LibraryBrixoWeb = {
       return !(tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || a.isContentEditable);
     },
 
-    // Where the canvas's left and top are counted from (CSS px in the window): the
-    // padding edge of the element it is placed in, or the page's origin. The
-    // game's set_canvas_position means this frame, so the page's scroll (the
-    // address-bar hide scrolls it by 1 px) and the holder's padding never come
-    // between the place the game gave and the place the pointer is measured from.
     // The canvas's place as the frame's first query found it (web_canvas_rect), kept
     // until something can have moved it: reading it costs a layout query every frame.
     placeCache: null,
@@ -85,6 +80,11 @@ var LibraryBrixoWeb = {
       }
     },
 
+    // Where the canvas's left and top are counted from (CSS px in the window): the
+    // padding edge of the element it is placed in, or the page's origin. The
+    // game's set_canvas_position means this frame, so the page's scroll (the
+    // address-bar hide scrolls it by 1 px) and the holder's padding never come
+    // between the place the game gave and the place the pointer is measured from.
     canvasOrigin: function () {
       var p = BW.canvas.offsetParent;
       if (!p || p === document.body || p === document.documentElement)

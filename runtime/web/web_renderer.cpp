@@ -120,7 +120,6 @@ template <class T> void turn(T& t, double degrees) {
     t.sin_a = last_sin;
 }
 
-
 }  // namespace
 
 void WebRenderer::Transform::apply(double lx, double ly, float& x, float& y) const {
