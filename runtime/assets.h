@@ -2,7 +2,7 @@
 //
 // Files, as read through Backend::read_asset (headless: from assets/ and the
 // build's generated asset folder; web: from the downloaded pack):
-//   "sprites.json"  {"pages":["atlas0.png",...], "sprites":[{"name","number"?,
+//   "sprites.json"  {"pages":["atlas0.webp",...] (PNG or WebP), "sprites":[{"name","number"?,
 //                   "width","height","xorigin","yorigin","frames",
 //                   "bbox":[left,top,right,bottom] (inclusive, sprite pixels),
 //                   "atlas":[[page,x,y,w,h,ox,oy],...] (one per frame; built only: the

@@ -1,6 +1,6 @@
 #include "runtime/log.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace rt {
 
@@ -15,7 +15,7 @@ struct Channel {
 bool g_quiet = false;
 
 void Channel::add(const std::string& message) {
-    if (!g_quiet) std::cerr << message << '\n';
+    if (!g_quiet) std::fprintf(stderr, "%s\n", message.c_str());
     if (kept.size() < k_kept) kept.push_back(message);
 }
 

@@ -1,7 +1,7 @@
 #include "runtime/sprites.h"
 
 #include <cmath>
-#include <iostream>
+#include <cstdio>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -101,7 +101,7 @@ Sprites::Sprites() {
     m_placeholder.width = m_placeholder.height = k_placeholder_size;
     m_placeholder.xorigin = m_placeholder.yorigin = k_placeholder_size / 2.0;
     m_placeholder.bbox = {0, 0, k_placeholder_size - 1, k_placeholder_size - 1};
-    m_log = [](const std::string& m) { std::cerr << m << '\n'; };
+    m_log = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
 }
 
 bool Sprites::load(std::string_view json_text, std::string* error) {

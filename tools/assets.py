@@ -4,9 +4,11 @@
   assets.py sprites --src assets/sprites --out OUT --cache DIR --packer EXE [--export NAME=FILE]
       merges and checks every assets/sprites/<group>/sprites.json, rasterises the
       SVG frames with rsvg-convert (cached by content), runs the atlas packer and
-      shrinks its pages with pngquant and zopflipng (cached by content too).
+      shrinks its pages with pngquant and cwebp (cached by content too).
+  assets.py pages --manifest OUT/fonts.json --cache DIR
+      turns the PNG pages a manifest names into lossless WebP (the font pages).
   assets.py rooms --src assets/rooms --out OUT
-      copies the Tiled rooms (checked to be JSON) to OUT/rooms/.
+      copies the Tiled rooms (checked to be JSON, written without indenting) to OUT/rooms/.
   assets.py pack --out OUT
       writes OUT/game.pak, the gzip of every file the game loads (runtime/assets.h).
 
@@ -32,8 +34,9 @@ TRANSFER_GOAL = 1.0e6      # bytes, wasm + js + pack; the pack's share is printe
 # Colours of an atlas page. pngquant's 128 (no dithering: flat outlined art keeps its edges) are as
 # close to the drawn colours as a plain 256-colour median cut; the page is a seventh smaller.
 PAGE_COLOURS = 128
-# zopflipng's passes over a page: one already gives ~8% over zlib's best; more take minutes for ~0.5%.
-PAGE_DEFLATE_ITERATIONS = 1
+# Pages ship as lossless WebP: its 2D prediction takes the packed art a sixth smaller than the
+# best deflate of the same indexed PNG. -exact keeps the colour under clear pixels as packed.
+PAGE_WEBP = ["cwebp", "-quiet", "-lossless", "-z", "9", "-exact"]
 
 FRAGMENT_KEYS = {"name", "number", "svg", "strip", "origin", "mask", "scale", "comment"}
 NAME_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -77,26 +80,68 @@ def need_tool(name):
         raise AssetError("%s is missing: run tools/deps.sh" % name)
 
 
-def shrink_page(page, cache):
-    """An atlas page written in true colour -> the same page as a small indexed PNG, in place.
-    The result is cached by the page's bytes and the settings, as both tools take seconds."""
+def shrink_page(page, cache, colours):
+    """A PNG page -> the same page as lossless WebP beside it (its name with .webp), the PNG
+    removed. With colours, the page is first reduced to that many with pngquant. The result is
+    cached by the page's bytes and the settings, as both tools take seconds."""
     with open(page, "rb") as f:
         data = f.read()
-    key = hashlib.sha1(data + ("|%d|%d" % (PAGE_COLOURS, PAGE_DEFLATE_ITERATIONS)).encode()).hexdigest()
-    done = os.path.join(cache, "page_" + key + ".png")
+    key = hashlib.sha1(data + ("|%d|%s" % (colours, " ".join(PAGE_WEBP))).encode()).hexdigest()
+    done = os.path.join(cache, "page_" + key + ".webp")
     if not os.path.exists(done):
         tmp = "%s.%d.%d" % (done, os.getpid(), threading.get_ident())
-        steps = [["pngquant", "--nofs", "--speed", "1", "--strip", "--force", "--output", tmp + ".q.png",
-                  str(PAGE_COLOURS), page],
-                 ["zopflipng", "-y", "--iterations=%d" % PAGE_DEFLATE_ITERATIONS, "--filters=0",
-                  tmp + ".q.png", tmp + ".z.png"]]
+        source = page
+        steps = []
+        if colours:
+            steps.append(["pngquant", "--nofs", "--speed", "1", "--strip", "--force", "--output", tmp + ".q.png",
+                          str(colours), page])
+            source = tmp + ".q.png"
+        steps.append(PAGE_WEBP + [source, "-o", tmp + ".webp"])
         for cmd in steps:
             result = subprocess.run(cmd, capture_output=True, text=True)
             if result.returncode != 0:
                 raise AssetError("%s failed on %s: %s" % (cmd[0], page, (result.stderr or result.stdout).strip()))
-        os.replace(tmp + ".z.png", done)
-        os.remove(tmp + ".q.png")
-    shutil.copyfile(done, page)
+        os.replace(tmp + ".webp", done)
+        if colours:
+            os.remove(tmp + ".q.png")
+    shutil.copyfile(done, webp_name(page))
+    os.remove(page)
+
+
+def webp_name(page):
+    return re.sub(r"\.png$", "", page) + ".webp"
+
+
+def shrink_pages(manifest, cache, colours):
+    """Shrinks every PNG page a manifest names ("pages") to WebP and names the WebP files in it.
+    Only the "pages" line changes, so the manifest's one-entry-a-line layout stays."""
+    with open(manifest, encoding="utf-8") as f:
+        text = f.read()
+    pages = json.loads(text)["pages"]
+    out = os.path.dirname(manifest)
+    todo = [n for n in pages if n.endswith(".png")]
+    for tool in ["cwebp"] + (["pngquant"] if colours else []):
+        need_tool(tool)
+    with concurrent.futures.ThreadPoolExecutor(RASTER_JOBS) as pool:
+        for fut in [pool.submit(shrink_page, os.path.join(out, n), cache, colours) for n in todo]:
+            fut.result()
+    renamed = [webp_name(n) if n.endswith(".png") else n for n in pages]
+    line = '"pages":' + json.dumps(pages, separators=(",", ":"))
+    if line not in text:
+        line = '"pages": ' + json.dumps(pages)
+    if line not in text:
+        raise AssetError("%s: the pages list is not where it was written" % manifest)
+    text = text.replace(line, '"pages":' + json.dumps(renamed, separators=(",", ":")), 1)
+    with open(manifest + ".tmp", "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(manifest + ".tmp", manifest)
+    return renamed
+
+
+def convert_pages(args):
+    os.makedirs(args.cache, exist_ok=True)
+    for n in shrink_pages(args.manifest, args.cache, 0):
+        print("pages: %s %.1f KB" % (n, os.path.getsize(os.path.join(os.path.dirname(args.manifest), n)) / 1024))
 
 
 def frame_files(group_dir, where, svg):
@@ -253,17 +298,11 @@ def build_sprites(args):
     if result.returncode != 0:
         raise AssetError("the atlas packer failed")
 
+    pages = shrink_pages(os.path.join(args.out, "sprites.json"), args.cache, PAGE_COLOURS)
     # Pages of an earlier, bigger build must not reach the pack.
-    with open(os.path.join(args.out, "sprites.json"), encoding="utf-8") as f:
-        pages = set(json.load(f)["pages"])
     for n in os.listdir(args.out):
-        if re.match(r"^atlas\d+\.png$", n) and n not in pages:
+        if re.match(r"^atlas\d+\.(png|webp)$", n) and n not in pages:
             os.remove(os.path.join(args.out, n))
-    for tool in ("pngquant", "zopflipng"):
-        need_tool(tool)
-    with concurrent.futures.ThreadPoolExecutor(RASTER_JOBS) as pool:
-        for fut in [pool.submit(shrink_page, os.path.join(args.out, n), args.cache) for n in sorted(pages)]:
-            fut.result()
     for n in sorted(pages, key=natural_key):
         print("atlas: %s shrunk to %.1f KB (%d colours)" % (n, os.path.getsize(os.path.join(args.out, n)) / 1024,
                                                             PAGE_COLOURS))
@@ -286,11 +325,12 @@ def copy_rooms(args):
         with open(src, "rb") as f:
             data = f.read()
         try:
-            json.loads(data.decode("utf-8"))
+            doc = json.loads(data.decode("utf-8"))
         except ValueError as e:
             raise AssetError("%s: not JSON: %s" % (src, e))
+        # Tiled's indenting is a tenth of a room even compressed.
         with open(os.path.join(out, n), "wb") as f:
-            f.write(data)
+            f.write(json.dumps(doc, separators=(",", ":"), ensure_ascii=False).encode("utf-8"))
     for n in os.listdir(out):
         if n.endswith(".tmj") and n not in wanted:
             os.remove(os.path.join(out, n))
@@ -344,11 +384,14 @@ def main():
     p.add_argument("--src", required=True)
     p.add_argument("--out", required=True)
     p.add_argument("--inputs", help="hash of the input file list (only there to rerun the step)")
+    p = sub.add_parser("pages")
+    p.add_argument("--manifest", required=True)
+    p.add_argument("--cache", required=True)
     p = sub.add_parser("pack")
     p.add_argument("--out", required=True)
     args = parser.parse_args()
     try:
-        {"sprites": build_sprites, "rooms": copy_rooms, "pack": write_pack}[args.command](args)
+        {"sprites": build_sprites, "rooms": copy_rooms, "pages": convert_pages, "pack": write_pack}[args.command](args)
     except AssetError as e:
         print("assets.py: error: %s" % e, file=sys.stderr)
         sys.exit(1)

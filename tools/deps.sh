@@ -5,8 +5,8 @@ set -euo pipefail
 need=()
 pkgs_native=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
              libstb-dev librsvg2-bin fonts-quicksand fonts-lobster python3 zlib1g-dev clang-14 libclang-rt-14-dev)
-# The asset build shrinks the atlas pages with these.
-pkgs_native+=(pngquant zopfli)
+# The asset build shrinks the atlas and font pages with these.
+pkgs_native+=(pngquant webp)
 pkgs_web=(emscripten nodejs)
 pkgs_browser=(chromium npm)
 list=("${pkgs_native[@]}")

@@ -1,4 +1,4 @@
-// The workers that decode the pack's images into pixels (web/png_decoder.js), started from the
+// The workers that decode the pack's images into pixels (web/image_decoder.js), started from the
 // page's head: a worker takes some tens of milliseconds to start, and a job posted to one that
 // is still starting reaches it only when the page's thread is free, which the program's start
 // keeps it from being for long. Made here, they run before the pack is in.
@@ -34,7 +34,7 @@
     var count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
     for (var i = 0; i < count; i++) {
       var worker;
-      try { worker = new Worker('png_decoder.js'); } catch (err) { break; }
+      try { worker = new Worker('image_decoder.js'); } catch (err) { break; }
       worker.onmessage = function (e) {
         var d = e.data;
         if (d.ready) { oneReady(); return; }

@@ -278,10 +278,11 @@
         var size = view.getUint32(pos, true);
         pos += 4;
         if (pos + size > raw.length) break;
-        if (/\.png$/.test(name)) {
+        var image = /\.(png|webp)$/.exec(name);
+        if (image) {
           var decoded = pool.decode(raw.slice(pos, pos + size));
           if (!decoded && bitmaps) {
-            decoded = createImageBitmap(new Blob([raw.subarray(pos, pos + size)], { type: 'image/png' }),
+            decoded = createImageBitmap(new Blob([raw.subarray(pos, pos + size)], { type: 'image/' + image[1] }),
               { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
           }
           if (decoded) {

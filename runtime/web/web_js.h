@@ -61,7 +61,7 @@ void web_page_set_value(const char* name, double value);
 void web_portal_call(int op);
 char* web_portal_take();
 
-// Images: a pack entry's PNG into the top-left of a GL texture (decoded by the
+// Images: a pack entry's PNG or WebP into the top-left of a GL texture (decoded by the
 // page ahead of time when it could, else from these bytes); state 0 busy, 1 done, -1 failed.
 void web_image_upload(unsigned texture, const char* name, const uint8_t* data, int size);
 int web_image_state(unsigned texture);

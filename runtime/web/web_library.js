@@ -363,7 +363,8 @@ var LibraryBrixoWeb = {
     images: {},        // texture id -> 0 decoding, 1 uploaded, -1 failed
 
     decodeImage: function (bytes) {
-      var blob = new Blob([bytes], { type: 'image/png' });
+      var webp = bytes.length >= 12 && String.fromCharCode.apply(null, bytes.subarray(8, 12)) === 'WEBP';
+      var blob = new Blob([bytes], { type: webp ? 'image/webp' : 'image/png' });
       var viaElement = function () {
         return new Promise(function (resolve, reject) {
           var url = URL.createObjectURL(blob), img = new Image();
@@ -643,7 +644,7 @@ var LibraryBrixoWeb = {
   },
 
   // ---- Images ------------------------------------------------------------------------
-  // Uploads a PNG into the top-left corner of an existing texture: the page's
+  // Uploads a PNG or WebP into the top-left corner of an existing texture: the page's
   // early decode of that pack entry (Module.images: the loader's decoded pixels, or
   // an ImageBitmap) when there is one, else a decode of the bytes now. State: web_image_state.
   web_image_upload: function (texture, name, data, size) {

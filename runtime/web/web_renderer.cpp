@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/image_size.h"
 #include "runtime/log.h"
 #include "runtime/web/web_js.h"
 
@@ -89,20 +90,6 @@ uint32_t pack_colour(uint32_t bgr, double alpha) {
     // The game's colours keep red in the low byte, which is the byte order GL reads.
     long a = std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0);
     return (bgr & 0xFFFFFFu) | (uint32_t(a) << 24);
-}
-
-uint32_t read_be32(const unsigned char* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
-// Width and height from a PNG's header (the browser decodes the pixels later).
-bool png_size(std::string_view png, int& w, int& h) {
-    static constexpr unsigned char k_sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (png.size() < 24 || std::memcmp(png.data(), k_sig, 8) != 0 || png.substr(12, 4) != "IHDR") return false;
-    auto* p = reinterpret_cast<const unsigned char*>(png.data());
-    w = int(read_be32(p + 16));
-    h = int(read_be32(p + 20));
-    return w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
 // Most of what is drawn is not turned, and what is often turns as its neighbours do (a crowd
@@ -237,10 +224,10 @@ bool WebRenderer::create_resources() {
     return true;
 }
 
-WebRenderer::Texture WebRenderer::make_page(std::string_view png, const std::string& name) {
+WebRenderer::Texture WebRenderer::make_page(std::string_view image, const std::string& name) {
     Texture t;
-    if (!png_size(png, t.width, t.height)) {
-        log_message("atlas page " + name + " is missing or not a PNG");
+    if (!image_size(image, t.width, t.height)) {
+        log_message("atlas page " + name + " is missing or not a PNG or WebP");
         t.state = -1;
         return t;
     }
@@ -260,7 +247,7 @@ WebRenderer::Texture WebRenderer::make_page(std::string_view png, const std::str
     t.white_u = float(bw * 0.5 / t.width);
     t.white_v = float((t.height + k_white_gap + k_white_size * 0.5) / t.alloc_height);
     glBindTexture(GL_TEXTURE_2D, 0);
-    web_image_upload(t.id, name.c_str(), reinterpret_cast<const uint8_t*>(png.data()), int(png.size()));
+    web_image_upload(t.id, name.c_str(), reinterpret_cast<const uint8_t*>(image.data()), int(image.size()));
     return t;
 }
 
@@ -276,12 +263,12 @@ void WebRenderer::load_pages() {
     m_sprite_pages.clear();
     m_font_pages.clear();
     for (const std::string& name : m_sprites->pages()) {
-        auto png = m_read(name);
-        m_sprite_pages.push_back(make_page(png ? *png : std::string_view(), name));
+        auto image = m_read(name);
+        m_sprite_pages.push_back(make_page(image ? *image : std::string_view(), name));
     }
     for (const std::string& name : m_fonts->pages()) {
-        auto png = m_read(name);
-        m_font_pages.push_back(make_page(png ? *png : std::string_view(), name));
+        auto image = m_read(name);
+        m_font_pages.push_back(make_page(image ? *image : std::string_view(), name));
     }
 }
 

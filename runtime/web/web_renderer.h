@@ -69,7 +69,7 @@ private:
     void load_pages();
     // Every page the commands draw from has been decoded (or has failed).
     bool pages_in(const std::vector<DrawCommand>& commands) const;
-    Texture make_page(std::string_view png, const std::string& name);
+    Texture make_page(std::string_view image, const std::string& name);
     void bind(const Texture* texture);
     void unbind(const Texture* texture);
     void set_blend(BlendMode mode);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/image_size.h"
 #include "runtime/sprites.h"
 #include "runtime/text.h"
 #include "tests/support/read_file.h"
@@ -21,14 +22,10 @@ using test::read_file;
 
 struct Size { int w = 0, h = 0; };
 
-Size png_size(const std::string& path) {
-    std::string head = read_file(path).substr(0, 24);
-    if (head.size() < 24 || head.compare(1, 3, "PNG") != 0) return {};
-    auto be = [&](size_t at) {
-        return static_cast<int>(static_cast<uint8_t>(head[at]) << 24 | static_cast<uint8_t>(head[at + 1]) << 16 |
-                                static_cast<uint8_t>(head[at + 2]) << 8 | static_cast<uint8_t>(head[at + 3]));
-    };
-    return {be(16), be(20)};
+Size image_size(const std::string& path) {
+    Size s;
+    rt::image_size(read_file(path), s.w, s.h);
+    return s;
 }
 
 TEST(AssetBuild, SpriteTableLoadsAndRectsLieOnTheirPages) {
@@ -40,7 +37,7 @@ TEST(AssetBuild, SpriteTableLoadsAndRectsLieOnTheirPages) {
 
     auto doc = nlohmann::json::parse(text);
     std::vector<Size> pages;
-    for (const auto& p : doc["pages"]) pages.push_back(png_size(k_out + "/" + p.get<std::string>()));
+    for (const auto& p : doc["pages"]) pages.push_back(image_size(k_out + "/" + p.get<std::string>()));
     std::set<std::string> names;
     std::set<int> numbers;
     for (const auto& s : doc["sprites"]) {
@@ -87,7 +84,7 @@ TEST(AssetBuild, BaseArtKeepsItsShape) {
     const auto& coin = sprites.def(sprites.find("spr_coin"));
     EXPECT_GT(coin.bbox[0], 0);
     EXPECT_LT(coin.bbox[2], 63);
-    EXPECT_EQ(png_size(k_out + "/loading_strip.png").w, 1200);
+    EXPECT_EQ(image_size(k_out + "/loading_strip.png").w, 1200);
 }
 
 TEST(AssetBuild, FontsCoverEveryLanguage) {

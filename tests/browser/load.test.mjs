@@ -106,3 +106,78 @@ test('a pack the server sent gzip-encoded (so the browser inflated it) loads too
     assert.deepEqual(s.log, []);
   });
 });
+
+test("the image decoder gives each WebP page of the pack the pixels dwebp gives", async () => {
+  const zlib = await import('node:zlib');
+  const fs = await import('node:fs');
+  const os = await import('node:os');
+  const path = await import('node:path');
+  const { execFileSync } = await import('node:child_process');
+  const { dist } = await import('./harness.mjs');
+  // The pack: a name length, the name, a size and the bytes, for every file.
+  const raw = zlib.gunzipSync(fs.readFileSync(dist + '/game.pak'));
+  const pages = new Map();
+  for (let pos = 0; pos + 4 <= raw.length;) {
+    const nameLen = raw.readUInt32LE(pos);
+    const name = raw.subarray(pos + 4, pos + 4 + nameLen).toString();
+    const size = raw.readUInt32LE(pos + 4 + nameLen);
+    const at = pos + 8 + nameLen;
+    if (name.endsWith('.webp')) pages.set(name, raw.subarray(at, at + size));
+    pos = at + size;
+  }
+  const names = [...pages.keys()];
+  assert.ok(names.some((n) => n.startsWith('atlas')) && names.some((n) => n.startsWith('font')),
+            'atlas and font pages are WebP: ' + names);
+  // dwebp's PAM: a text header ending in ENDHDR, then the RGBA rows.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'brixo-webp-'));
+  const expected = new Map();
+  for (const [name, bytes] of pages) {
+    const file = path.join(dir, name);
+    fs.writeFileSync(file, bytes);
+    const pam = execFileSync('dwebp', ['-quiet', '-pam', file, '-o', '-'], { maxBuffer: 64 << 20 });
+    expected.set(name, pam.subarray(pam.indexOf('ENDHDR\n') + 7));
+  }
+  fs.rmSync(dir, { recursive: true, force: true });
+
+  const page = await env.browser.newPage();
+  try {
+    await page.route('**/check/**', (route) => {
+      const [kind, name] = new URL(route.request().url()).pathname.split('/').slice(-2);
+      if (kind === 'check') return route.fulfill({ status: 200, contentType: 'text/html', body: '<!doctype html>' });
+      return route.fulfill({ status: 200, body: kind === 'page' ? pages.get(name) : expected.get(name) });
+    });
+    await page.goto(env.server.url + 'check/blank.html');
+    for (const name of names) {
+      const result = await page.evaluate(async (name) => {
+        const bytes = new Uint8Array(await (await fetch('/check/page/' + name)).arrayBuffer());
+        const want = new Uint8Array(await (await fetch('/check/pixels/' + name)).arrayBuffer());
+        const worker = new Worker('/image_decoder.js');
+        const got = await new Promise((resolve) => {
+          worker.onmessage = (e) => { if (!e.data.ready) resolve(e.data); };
+          worker.postMessage({ id: 1, bytes }, [bytes.buffer]);
+        });
+        worker.terminate();
+        if (got.error) return { error: got.error };
+        if (got.width * got.height * 4 !== want.length) return { error: 'size ' + got.width + 'x' + got.height };
+        // Every alpha and the colour of every opaque pixel exactly; a partly clear pixel's colour
+        // as near as an 8-bit premultiplied store keeps it: less than a level once blended.
+        let alphaOff = 0, opaqueOff = 0, worst = 0;
+        for (let i = 0; i < want.length; i += 4) {
+          const a = want[i + 3];
+          if (got.pixels[i + 3] !== a) ++alphaOff;
+          if (a === 0) continue;
+          for (let k = 0; k < 3; k++) {
+            const off = Math.abs(got.pixels[i + k] - want[i + k]);
+            if (a === 255) opaqueOff += off ? 1 : 0;
+            else worst = Math.max(worst, off * a / 255);
+          }
+        }
+        return { alphaOff, opaqueOff, worst };
+      }, name);
+      assert.deepEqual({ ...result, worst: result.worst <= 1 }, { alphaOff: 0, opaqueOff: 0, worst: true },
+                       name + ': ' + JSON.stringify(result));
+    }
+  } finally {
+    await page.close();
+  }
+});

@@ -1,8 +1,10 @@
-// The loader's image decoder, run as a worker: a PNG of the pack in, its pixels out as
+// The loader's image decoder, run as a worker: an image of the pack in, its pixels out as
 // straight (not premultiplied) RGBA, which WebGL takes in several times faster than an
-// ImageBitmap of the same image. It reads 8-bit palette, RGB and RGBA PNGs without
-// interlacing (what the asset build writes); anything else, and any damage, is answered
-// with an error, and the page decodes that image itself.
+// ImageBitmap of the same image. PNGs are read here: 8-bit palette, RGB and RGBA without
+// interlacing (what the asset build writes). A WebP goes through the browser's own decoder and
+// an offscreen canvas: the canvas keeps premultiplied colour, so a partly clear pixel may come
+// back a few levels off, which no one sees once it is blended. Anything else, any damage, and
+// a browser without those is answered with an error, and the page decodes that image itself.
 'use strict';
 
 // Said as soon as the script runs: the page waits for it before its long start-up task, as
@@ -50,7 +52,29 @@ function chunks(bytes) {
   return png;
 }
 
+function isWebp(bytes) {
+  var tag = function (at) { return String.fromCharCode(bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]); };
+  return bytes.length >= 12 && tag(0) === 'RIFF' && tag(8) === 'WEBP';
+}
+
+function decodeWebp(bytes) {
+  if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas !== 'function') {
+    return Promise.reject(new Error('no WebP decoder in this worker'));
+  }
+  return createImageBitmap(new Blob([bytes], { type: 'image/webp' }),
+                           { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).then(function (bitmap) {
+    var w = bitmap.width, h = bitmap.height;
+    var context = new OffscreenCanvas(w, h).getContext('2d', { willReadFrequently: true });
+    if (!context) throw new Error('no 2D canvas in this worker');
+    context.drawImage(bitmap, 0, 0);
+    bitmap.close();
+    var data = context.getImageData(0, 0, w, h).data;
+    return { width: w, height: h, pixels: new Uint8Array(data.buffer, data.byteOffset, data.byteLength) };
+  });
+}
+
 function decode(bytes) {
+  if (isWebp(bytes)) return decodeWebp(bytes);
   var png;
   try {
     png = chunks(bytes);
