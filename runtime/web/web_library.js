@@ -58,15 +58,42 @@ var LibraryBrixoWeb = {
     // until something can have moved it: reading it costs a layout query every frame.
     placeCache: null,
     placeChanged: function () { BW.placeCache = null; },
+
+    // The window's inner size and pixel ratio, kept until a resize, a turn or a ratio change
+    // (a window moved to another screen, which no resize shows): the runtime asks for them
+    // every frame and each costs a trip into the browser. Read afresh until the watchers run.
+    // The ratio is looked at again now and then, for a browser that tells of no change (an
+    // emulated screen).
+    windowCache: null,
+    windowAsks: 0,
+    windowChanged: function () { BW.windowCache = null; },
+    windowSize: function () {
+      var cached = BW.windowCache;
+      if (cached && (++BW.windowAsks & 63 || cached.dpr === (window.devicePixelRatio || 1))) return cached;
+      var now = { w: window.innerWidth, h: window.innerHeight, dpr: window.devicePixelRatio || 1 };
+      if (!BW.started) return now;
+      BW.windowCache = now;
+      BW.watchRatio(now.dpr);
+      return now;
+    },
+    ratioQuery: null,
+    watchRatio: function (dpr) {
+      if (!window.matchMedia || (BW.ratioQuery && BW.ratioQuery.ratio === dpr)) return;
+      var old = BW.ratioQuery;
+      if (old) old.removeEventListener ? old.removeEventListener('change', BW.windowChanged) : old.removeListener(BW.windowChanged);
+      var query = window.matchMedia('(resolution: ' + dpr + 'dppx)');
+      query.ratio = dpr;
+      query.addEventListener ? query.addEventListener('change', BW.windowChanged) : query.addListener(BW.windowChanged);
+      BW.ratioQuery = query;
+    },
     watchPlace: function () {
       var changed = BW.placeChanged, w = window;
-      w.addEventListener('resize', changed);
-      w.addEventListener('orientationchange', changed);
+      var resized = function () { BW.windowChanged(); BW.placeChanged(); };
+      w.addEventListener('resize', resized);
+      w.addEventListener('orientationchange', resized);
+      if (w.visualViewport) w.visualViewport.addEventListener('resize', resized);
       w.addEventListener('scroll', changed, true);  // any element's scroll, not only the window's
-      if (w.visualViewport) {
-        w.visualViewport.addEventListener('resize', changed);
-        w.visualViewport.addEventListener('scroll', changed);
-      }
+      if (w.visualViewport) w.visualViewport.addEventListener('scroll', changed);
       if (document.fonts && document.fonts.addEventListener) document.fonts.addEventListener('loadingdone', changed);
       // Styles, classes and elements anywhere in the page can move it; so can a size change of
       // the canvas or its holder that no attribute shows.
@@ -98,7 +125,7 @@ var LibraryBrixoWeb = {
     // drawing-buffer pixels inside it (web_canvas_rect tells the runtime the
     // same placement).
     canvasPos: function (e) {
-      var c = BW.canvas, r = c.getBoundingClientRect(), o = BW.canvasOrigin(), dpr = window.devicePixelRatio || 1;
+      var c = BW.canvas, r = c.getBoundingClientRect(), o = BW.canvasOrigin(), dpr = BW.windowSize().dpr;
       var sx = r.width > 0 ? c.width / r.width : 1, sy = r.height > 0 ? c.height / r.height : 1;
       return [(r.left - o[0]) * dpr + (e.clientX - r.left) * sx, (r.top - o[1]) * dpr + (e.clientY - r.top) * sy];
     },
@@ -357,7 +384,8 @@ var LibraryBrixoWeb = {
 
     // ---- Canvas -----------------------------------------------------------------
     gameFits: false,   // true once the game sizes and places the canvas itself
-    fitKey: '',
+    fitted: [],  // window width, height, ratio and game size the canvas was last fitted to
+    placed: ['', ''],  // the canvas's style left and top as last written
 
     // ---- Images -----------------------------------------------------------------
     images: {},        // texture id -> 0 decoding, 1 uploaded, -1 failed
@@ -441,11 +469,11 @@ var LibraryBrixoWeb = {
 
   // A page shows only in its window, and phones keep screen.width when turned: the
   // game's display is the window's inner size.
-  web_display_width: function () { return window.innerWidth; },
-  web_display_height: function () { return window.innerHeight; },
-  web_window_width: function () { return window.innerWidth; },
-  web_window_height: function () { return window.innerHeight; },
-  web_device_pixel_ratio: function () { return window.devicePixelRatio || 1; },
+  web_display_width: function () { return BW.windowSize().w; },
+  web_display_height: function () { return BW.windowSize().h; },
+  web_window_width: function () { return BW.windowSize().w; },
+  web_window_height: function () { return BW.windowSize().h; },
+  web_device_pixel_ratio: function () { return BW.windowSize().dpr; },
 
   // ---- Canvas -------------------------------------------------------------------
   // The game's own sizing: its drawing buffer here, its CSS size through the game's
@@ -458,10 +486,11 @@ var LibraryBrixoWeb = {
   },
   web_set_canvas_position: function (left, top) {
     BW.gameFits = true;
-    // Called every step on desktop: the style is written only when it changes.
-    var l = left + 'px', t = top + 'px';
-    if (BW.canvas.style.left !== l) BW.canvas.style.left = l, BW.placeChanged();
-    if (BW.canvas.style.top !== t) BW.canvas.style.top = t, BW.placeChanged();
+    // Called every step on desktop: the style is written only when it changes (and compared
+    // with what was written, as reading a style back costs a trip into the browser).
+    var l = left + 'px', t = top + 'px', placed = BW.placed;
+    if (placed[0] !== l) BW.canvas.style.left = placed[0] = l, BW.placeChanged();
+    if (placed[1] !== t) BW.canvas.style.top = placed[1] = t, BW.placeChanged();
   },
   // Drawing-buffer size and CSS position from the canvas's origin (canvasOrigin): 4 doubles.
   web_canvas_rect: function (out) {
@@ -482,10 +511,10 @@ var LibraryBrixoWeb = {
   // aspect, centred, with a drawing buffer of whole device pixels.
   web_fit_canvas: function (gameW, gameH) {
     if (BW.gameFits || gameW <= 0 || gameH <= 0) return;
-    var iw = window.innerWidth, ih = window.innerHeight, dpr = window.devicePixelRatio || 1;
-    var key = iw + 'x' + ih + '@' + dpr + ':' + gameW + 'x' + gameH;
-    if (key === BW.fitKey) return;
-    BW.fitKey = key;
+    var win = BW.windowSize(), iw = win.w, ih = win.h, dpr = win.dpr;
+    var fit = BW.fitted;
+    if (fit[0] === iw && fit[1] === ih && fit[2] === dpr && fit[3] === gameW && fit[4] === gameH) return;
+    BW.fitted = [iw, ih, dpr, gameW, gameH];
     var scale = Math.min(iw / gameW, ih / gameH);
     var bw = Math.max(1, Math.round(gameW * scale * dpr)), bh = Math.max(1, Math.round(gameH * scale * dpr));
     var c = BW.canvas;
@@ -493,8 +522,8 @@ var LibraryBrixoWeb = {
     c.height = bh;
     c.style.width = (bw / dpr) + 'px';
     c.style.height = (bh / dpr) + 'px';
-    c.style.left = Math.floor((iw - bw / dpr) / 2) + 'px';
-    c.style.top = Math.floor((ih - bh / dpr) / 2) + 'px';
+    c.style.left = BW.placed[0] = Math.floor((iw - bw / dpr) / 2) + 'px';
+    c.style.top = BW.placed[1] = Math.floor((ih - bh / dpr) / 2) + 'px';
     BW.placeChanged();
   },
 

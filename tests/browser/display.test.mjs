@@ -39,6 +39,17 @@ test('the canvas keeps its aspect, centred, when the window is resized', async (
   });
 });
 
+test('a pixel ratio that changes without a resize (another screen) refits the drawing buffer', async () => {
+  await env.withGame({ viewport: { width: 600, height: 400 } }, async ({ page, context }) => {
+    await waitForRoom(page);
+    assertFit(await canvasBox(page), 600, 400, 1);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 600, height: 400, deviceScaleFactor: 2, mobile: false });
+    await page.waitForFunction(() => document.querySelector('canvas').width === 1200, null, { timeout: 5000 });
+    assertFit(await canvasBox(page), 600, 400, 2);
+  });
+});
+
 test('at a device pixel ratio of 2 the canvas draws in device pixels', async () => {
   await env.withGame({ viewport: { width: 600, height: 400 }, deviceScaleFactor: 2 }, async ({ page }) => {
     await waitForRoom(page);
