@@ -59,6 +59,11 @@ bool parse_font(const nlohmann::json& j, FontDef& out, std::string& error) {
     out.line_height = static_cast<float>(line);
     out.ascent = static_cast<float>(ascent);
     out.page = static_cast<int>(page);
+    // How the page is drawn, not what the text measures: a bad value draws as a plain page.
+    double texel_scale = 1;
+    if (!num("texel_scale", 1, texel_scale) || !(texel_scale > 0)) texel_scale = 1;
+    out.texel_scale = static_cast<float>(texel_scale);
+    out.sdf = j.contains("sdf") && j["sdf"].is_boolean() && j["sdf"].get<bool>();
     out.glyphs.clear();
     if (j.contains("glyphs")) {
         const auto& g = j["glyphs"];

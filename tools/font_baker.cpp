@@ -4,9 +4,14 @@
 // (Debian's /usr/share/fonts), its em size in pixels and the shared character
 // set; every "required" character must exist in every font, or the build fails.
 // "alpha_levels" rounds the glyph coverage to that many steps (smaller pages).
+// With "sdf": {"size", "spread", "levels"?} each glyph of each font file is baked once, as a
+// signed distance field at that em size (edge at 128, "spread" bake pixels of
+// field on each side), and every font of the file points at the same rects: a
+// font entry then has "sdf": true and "texel_scale" (font size / bake size).
 //
 // Glyph entry: [x, y, w, h, xoff, yoff, advance]; the bitmap draws at
-// (pen + xoff, line top + yoff), so yoff counts from the top of the line.
+// (pen + xoff, line top + yoff), so yoff counts from the top of the line. On a
+// distance-field page the rect is w x h bake pixels, drawn w x h x texel_scale.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,10 +35,22 @@ using nlohmann::json;
 
 struct Glyph {
     uint32_t codepoint = 0;
-    int w = 0, h = 0, xoff = 0, yoff = 0;
+    int w = 0, h = 0;
+    double xoff = 0, yoff = 0;
     float advance = 0;
-    std::vector<uint8_t> coverage;
+    std::vector<uint8_t> coverage;  // bitmap fonts only: distance fields live in SharedGlyph
     size_t rect = 0;  // index into the pack rects, when w and h are not 0
+};
+
+// One distance-field bake of a glyph, shared by every font of its file.
+struct SharedGlyph {
+    int w = 0, h = 0, xoff = 0, yoff = 0;  // bake pixels; the offset from the pen on the baseline
+    std::vector<uint8_t> field;
+    size_t rect = 0;
+};
+struct SharedFile {
+    std::string path;
+    std::vector<std::pair<uint32_t, SharedGlyph>> glyphs;  // in charset order
 };
 
 struct BakedFont {
@@ -93,6 +110,13 @@ int run(int argc, char** argv) {
         if (!std::binary_search(charset.begin(), charset.end(), cp))
             return fail("required character " + hex(cp) + " is not in the charset");
 
+    // Distance fields: one bake per glyph of each file, scaled to every size of it.
+    const bool sdf = config.contains("sdf");
+    const int sdf_size = sdf ? config["sdf"].at("size").get<int>() : 0;
+    const int sdf_spread = sdf ? config["sdf"].at("spread").get<int>() : 0;
+    if (sdf && (sdf_size <= 0 || sdf_spread <= 0 || sdf_spread > 64)) return fail("bad sdf size or spread");
+    std::vector<SharedFile> shared;
+
     std::vector<BakedFont> fonts;
     std::vector<tools::PackRect> rects;
     std::vector<std::string> files(config.at("fonts").size());
@@ -114,6 +138,19 @@ int run(int argc, char** argv) {
         font.ascent = std::round(ascent * scale);
         font.line_height = std::round((ascent - descent + gap) * scale * font_config.value("line_spacing", 1.0));
 
+        SharedFile* bake = nullptr;
+        float bake_scale = 0;
+        if (sdf) {
+            auto it = std::find_if(shared.begin(), shared.end(), [&](const SharedFile& f) { return f.path == path; });
+            if (it == shared.end()) {
+                shared.push_back({path, {}});
+                it = shared.end() - 1;
+            }
+            bake = &*it;
+            bake_scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(sdf_size));
+        }
+        const double texel_scale = sdf ? static_cast<double>(font.size) / sdf_size : 1.0;
+
         for (uint32_t cp : charset) {
             int index = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
             if (index == 0) {
@@ -126,6 +163,36 @@ int run(int argc, char** argv) {
             int adv = 0, lsb = 0;
             stbtt_GetGlyphHMetrics(&info, index, &adv, &lsb);
             g.advance = adv * scale;
+            if (bake) {
+                auto it = std::find_if(bake->glyphs.begin(), bake->glyphs.end(),
+                                       [&](const auto& e) { return e.first == cp; });
+                if (it == bake->glyphs.end()) {
+                    SharedGlyph s;
+                    // Edge at 128, 128/spread levels per bake pixel: the field reaches 0 and 255
+                    // "spread" pixels out and in, and the padding leaves room for the outside.
+                    unsigned char* field =
+                        stbtt_GetGlyphSDF(&info, bake_scale, index, sdf_spread, 128, 128.0f / sdf_spread, &s.w,
+                                          &s.h, &s.xoff, &s.yoff);
+                    if (field && s.w > 0 && s.h > 0) {
+                        s.field.assign(field, field + static_cast<size_t>(s.w) * s.h);
+                        s.rect = rects.size();
+                        rects.push_back({s.w + 2 * padding, s.h + 2 * padding});
+                    } else {
+                        s.w = s.h = 0;
+                    }
+                    if (field) stbtt_FreeSDF(field, nullptr);
+                    bake->glyphs.emplace_back(cp, std::move(s));
+                    it = bake->glyphs.end() - 1;
+                }
+                const SharedGlyph& s = it->second;
+                g.w = s.w;
+                g.h = s.h;
+                g.rect = s.rect;
+                g.xoff = round2(s.xoff * texel_scale);
+                g.yoff = round2(font.ascent + s.yoff * texel_scale);
+                font.glyphs.push_back(std::move(g));
+                continue;
+            }
             int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
             stbtt_GetGlyphBitmapBox(&info, index, scale, scale, &x0, &y0, &x1, &y1);
             g.w = x1 - x0;
@@ -150,6 +217,8 @@ int run(int argc, char** argv) {
     std::vector<tools::PageSize> pages;
     std::vector<int> font_page(fonts.size(), 0);
     if (!tools::pack_pages(rects, page_size, pages, error)) return fail(error);
+    // Fonts that share their bakes share their page too.
+    if (sdf && pages.size() > 1) return fail("the distance fields do not fit one page");
     if (pages.size() > 1) {
         pages.clear();
         for (size_t fi = 0; fi < fonts.size(); ++fi) {
@@ -189,6 +258,23 @@ int run(int argc, char** argv) {
             images[p].rgba[i + 2] = 255;
         page_names.push_back("font" + std::to_string(p) + ".png");
     }
+    // A field rounded to "levels" steps moves the edge by up to half a step (in bake pixels:
+    // spread / levels), which is what it costs to keep the page small.
+    const int field_levels = sdf ? std::clamp(config["sdf"].value("levels", 256), 2, 256) : 256;
+    uint8_t sdf_levels[256];
+    for (int c = 0; c < 256; ++c)
+        sdf_levels[c] = static_cast<uint8_t>(
+            std::lround(std::lround(c * (field_levels - 1) / 255.0) * 255.0 / (field_levels - 1)));
+    for (const SharedFile& file : shared)
+        for (const auto& [cp, s] : file.glyphs) {
+            if (s.w <= 0) continue;
+            const tools::PackRect& r = rects[s.rect];
+            tools::Image& page = images[static_cast<size_t>(r.page)];
+            for (int gy = 0; gy < s.h; ++gy)
+                for (int gx = 0; gx < s.w; ++gx)
+                    page.rgba[(static_cast<size_t>(r.y + padding + gy) * page.w + (r.x + padding + gx)) * 4 + 3] =
+                        sdf_levels[s.field[static_cast<size_t>(gy) * s.w + gx]];
+        }
 
     std::string out = "{\"pages\":" + page_names.dump() + ",\n\"fonts\":[\n";
     for (size_t fi = 0; fi < fonts.size(); ++fi) {
@@ -200,16 +286,25 @@ int run(int argc, char** argv) {
                 const tools::PackRect& r = rects[g.rect];
                 x = r.x + padding;
                 y = r.y + padding;
+            }
+            if (g.w > 0 && !sdf) {
+                const tools::PackRect& r = rects[g.rect];
                 tools::Image& page = images[static_cast<size_t>(r.page)];
                 for (int gy = 0; gy < g.h; ++gy)
                     for (int gx = 0; gx < g.w; ++gx)
                         page.rgba[(static_cast<size_t>(y + gy) * page.w + (x + gx)) * 4 + 3] =
                             levels[g.coverage[static_cast<size_t>(gy) * g.w + gx]];
             }
-            glyphs[std::to_string(g.codepoint)] = {x, y, g.w, g.h, g.xoff, g.yoff, round2(g.advance)};
+            if (sdf) glyphs[std::to_string(g.codepoint)] = {x, y, g.w, g.h, g.xoff, g.yoff, round2(g.advance)};
+            else glyphs[std::to_string(g.codepoint)] = {x, y, g.w, g.h, static_cast<int>(g.xoff),
+                                                        static_cast<int>(g.yoff), round2(g.advance)};
         }
         json entry = {{"name", font.name}, {"size", font.size}, {"line_height", font.line_height},
                       {"ascent", font.ascent}, {"page", font_page[fi]}, {"glyphs", glyphs}};
+        if (sdf) {
+            entry["sdf"] = true;
+            entry["texel_scale"] = static_cast<double>(font.size) / sdf_size;
+        }
         out += entry.dump();
         out += fi + 1 < fonts.size() ? ",\n" : "\n";
         std::printf("font %s: %d px, line %.0f, %zu glyphs, page %d\n", font.name.c_str(), font.size,

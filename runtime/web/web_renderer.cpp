@@ -47,6 +47,11 @@ void main() {
 
 // Up to k_texture_units pages are bound at once and each vertex names its
 // unit, so switching between atlas pages and fonts does not end the batch.
+// A slot of k_texture_units and up samples unit slot - k_texture_units as a
+// distance field (edge at 0.5): the edge is smoothed over about one screen
+// pixel, wherever the glyph is scaled to. FIELD_EDGE, put in front of this
+// source, is half that ramp in field units (from the field's slope on screen
+// where the derivatives extension is there).
 // High precision where the GPU has it: a 2048-px atlas needs more than mediump's 11 bits.
 const char* k_fragment_shader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -59,22 +64,35 @@ varying vec2 v_uv;
 varying vec4 v_col;
 varying float v_slot;
 void main() {
+    float unit = v_slot;
+    bool field = unit > 7.5;
+    if (field) unit -= 8.0;
     vec4 c;
-    if (v_slot < 0.5) c = texture2D(u_tex0, v_uv);
-    else if (v_slot < 1.5) c = texture2D(u_tex1, v_uv);
-    else if (v_slot < 2.5) c = texture2D(u_tex2, v_uv);
-    else if (v_slot < 3.5) c = texture2D(u_tex3, v_uv);
-    else if (v_slot < 4.5) c = texture2D(u_tex4, v_uv);
-    else if (v_slot < 5.5) c = texture2D(u_tex5, v_uv);
-    else if (v_slot < 6.5) c = texture2D(u_tex6, v_uv);
+    if (unit < 0.5) c = texture2D(u_tex0, v_uv);
+    else if (unit < 1.5) c = texture2D(u_tex1, v_uv);
+    else if (unit < 2.5) c = texture2D(u_tex2, v_uv);
+    else if (unit < 3.5) c = texture2D(u_tex3, v_uv);
+    else if (unit < 4.5) c = texture2D(u_tex4, v_uv);
+    else if (unit < 5.5) c = texture2D(u_tex5, v_uv);
+    else if (unit < 6.5) c = texture2D(u_tex6, v_uv);
     else c = texture2D(u_tex7, v_uv);
+    if (field) {
+        float w = max(FIELD_EDGE(c.a), 0.001);
+        c = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, c.a));
+    }
     gl_FragColor = c * v_col;
 }
 )";
+// Half the field's change across a screen pixel: a one-pixel ramp, as coverage has.
+const char* k_field_edge_derivatives =
+    "#extension GL_OES_standard_derivatives : enable\n#define FIELD_EDGE(a) (0.5 * fwidth(a))\n";
+// Without derivatives: the ramp of the baked spread at about the bake's own size.
+const char* k_field_edge_fixed = "#define FIELD_EDGE(a) 0.09\n";
 
-GLuint compile(GLenum type, const char* source) {
+GLuint compile(GLenum type, const char* source, const char* prefix = "") {
     GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {prefix, source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -143,7 +161,11 @@ bool WebRenderer::init(const char* canvas_selector) {
 // browser has lost and restored the context (the old objects are gone then).
 bool WebRenderer::create_resources() {
     m_ok = false;
-    GLuint vs = compile(GL_VERTEX_SHADER, k_vertex_shader), fs = compile(GL_FRAGMENT_SHADER, k_fragment_shader);
+    // Asked for by name: the context enables no extension by itself (init).
+    const bool derivatives = emscripten_webgl_enable_extension(m_context, "OES_standard_derivatives");
+    GLuint vs = compile(GL_VERTEX_SHADER, k_vertex_shader),
+           fs = compile(GL_FRAGMENT_SHADER, k_fragment_shader,
+                        derivatives ? k_field_edge_derivatives : k_field_edge_fixed);
     m_program = glCreateProgram();
     glAttachShader(m_program, vs);
     glAttachShader(m_program, fs);
@@ -539,12 +561,13 @@ bool WebRenderer::pages_in(const std::vector<DrawCommand>& commands) const {
 }
 
 void WebRenderer::quad(const Transform& t, double lx0, double ly0, double lx1, double ly1, float u0, float v0,
-                       float u1, float v1, uint32_t rgba) {
+                       float u1, float v1, uint32_t rgba, bool field) {
+    const float slot = field ? m_slot + float(k_texture_units) : m_slot;
     Vertex* v = vertices(4);
-    v[0] = {0, 0, u0, v0, rgba, m_slot};
-    v[1] = {0, 0, u1, v0, rgba, m_slot};
-    v[2] = {0, 0, u0, v1, rgba, m_slot};
-    v[3] = {0, 0, u1, v1, rgba, m_slot};
+    v[0] = {0, 0, u0, v0, rgba, slot};
+    v[1] = {0, 0, u1, v0, rgba, slot};
+    v[2] = {0, 0, u0, v1, rgba, slot};
+    v[3] = {0, 0, u1, v1, rgba, slot};
     t.apply(lx0, ly0, v[0].x, v[0].y);
     t.apply(lx1, ly0, v[1].x, v[1].y);
     t.apply(lx0, ly1, v[2].x, v[2].y);
@@ -652,13 +675,15 @@ void WebRenderer::draw_text(const DrawCommand& c, uint32_t rgba) {
     Transform t{c.x, c.y, 0, 0, c.xscale, c.yscale, 1, 0};
     turn(t, c.angle);
     float iw = 1.0f / float(page->width), ih = 1.0f / float(page->alloc_height);
+    // A rect of page pixels covers texel_scale times as many font pixels (one bake, several sizes).
+    const double scale = f.texel_scale;
     for (const DrawCommand::Glyph& g : c.glyphs) {
         const GlyphDef* gd = glyph(c.font, g.codepoint);
         if (!gd) gd = glyph(c.font, '?');
         if (!gd || gd->w <= 0 || gd->h <= 0) continue;
         double x0 = g.gx + gd->xoff, y0 = g.gy + gd->yoff;
-        quad(t, x0, y0, x0 + gd->w, y0 + gd->h, gd->x * iw, gd->y * ih, (gd->x + gd->w) * iw, (gd->y + gd->h) * ih,
-             rgba);
+        quad(t, x0, y0, x0 + gd->w * scale, y0 + gd->h * scale, gd->x * iw, gd->y * ih, (gd->x + gd->w) * iw,
+             (gd->y + gd->h) * ih, rgba, f.sdf);
     }
 }
 

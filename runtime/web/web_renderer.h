@@ -3,6 +3,7 @@
 // shapes all go through it; shapes sample a white block added below every
 // page, and up to eight pages are bound at once with each vertex naming its
 // own, so a pass ends its batch only on a blend change (or a ninth page).
+// Distance-field glyphs are marked in the same slot number, so they batch too.
 // The application surface renders into a framebuffer of its own size and is
 // then scaled onto the canvas; the screen-overlay layer draws on top of it in
 // its own coordinates, straight onto the canvas so text stays crisp. When the
@@ -59,7 +60,7 @@ private:
         float white_u = 0, white_v = 0;               // a texel inside the white block
         int state = 0;                                // 0 decoding, 1 ready, -1 failed
     };
-    struct Vertex { float x, y, u, v; uint32_t rgba; float slot; };  // slot: the texture unit
+    struct Vertex { float x, y, u, v; uint32_t rgba; float slot; };  // slot: the texture unit (+8: a field)
     struct Transform {  // local point -> target: origin o, scale s, rotation (c, s), at p
         double px, py, ox, oy, sx, sy, cos_a, sin_a;
         void apply(double lx, double ly, float& x, float& y) const;
@@ -87,8 +88,9 @@ private:
     // A texture was bound outside bind() on the active unit (or on an unknown one).
     void unit_overwritten();
     void draw_command(const DrawCommand& c);
+    // field: the texture is a distance field (its vertices name slot + k_texture_units).
     void quad(const Transform& t, double lx0, double ly0, double lx1, double ly1, float u0, float v0, float u1,
-              float v1, uint32_t rgba);
+              float v1, uint32_t rgba, bool field = false);
     // A quad of the white block: corners a, b, c, d as x, y pairs (triangles a b c and b d c).
     void shape_quad(const double (&corners)[8], uint32_t rgba);
     void triangle(double x1, double y1, double x2, double y2, double x3, double y3, uint32_t rgba);

@@ -3,6 +3,7 @@
 // every language's letters are baked, and the pack holds exactly those files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -114,6 +115,31 @@ TEST(AssetBuild, FontsCoverEveryLanguage) {
     EXPECT_LT(fonts.line_height(fonts.find("font_cookies_big")), fonts.line_height(fonts.find("font_cookies_biggest")));
     // The longest standard-font line of the consent panel fits the 1200 px view with room to spare.
     EXPECT_LT(fonts.string_width(fonts.find("font_cookies"), "adventure, you must accept"), 800);
+}
+
+// The three sizes draw one distance-field bake: every glyph's page rect is the same in each, and
+// each font scales it by its own size over the bake's.
+TEST(AssetBuild, FontSizesShareOneFieldBake) {
+    const auto config = nlohmann::json::parse(read_file(std::string(BRIXO_SOURCE_DIR) + "/assets/fonts/fonts.json"));
+    const int bake_size = config.at("sdf").at("size").get<int>();
+    rt::Fonts fonts;
+    ASSERT_TRUE(fonts.load(read_file(k_out + "/fonts.json")));
+    const rt::FontDef& base = fonts.def(fonts.find("font_cookies"));
+    for (const char* name : {"font_cookies", "font_cookies_big", "font_cookies_biggest"}) {
+        SCOPED_TRACE(name);
+        const rt::FontDef& def = fonts.def(fonts.find(name));
+        EXPECT_TRUE(def.sdf);
+        EXPECT_FLOAT_EQ(def.texel_scale, static_cast<float>(def.size) / bake_size);
+        EXPECT_EQ(def.page, base.page);
+        ASSERT_EQ(def.glyphs.size(), base.glyphs.size());
+        for (size_t i = 0; i < def.glyphs.size(); ++i) {
+            const rt::GlyphDef& g = def.glyphs[i].second;
+            const rt::GlyphDef& b = base.glyphs[i].second;
+            EXPECT_EQ(def.glyphs[i].first, base.glyphs[i].first);
+            EXPECT_EQ((std::array<int, 4>{g.x, g.y, g.w, g.h}), (std::array<int, 4>{b.x, b.y, b.w, b.h}))
+                << def.glyphs[i].first;
+        }
+    }
 }
 
 }  // namespace
