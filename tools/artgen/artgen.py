@@ -41,11 +41,16 @@ GROUPS = (("hero", hero), ("level", level), ("walkers", walkers), ("flyers", fly
 
 
 def strip_svg(spr):
-    """All frames side by side in one SVG; frame i spans x = i*w .. (i+1)*w."""
+    """All frames side by side in one SVG; frame i spans x = i*w .. (i+1)*w and is clipped to that
+    cell, so that what a frame draws past its edge (a tilted corpse) does not show in its neighbour."""
     w, h = spr["width"], spr["height"]
-    body = "".join('<g transform="translate(%d 0)">%s</g>' % (i * w, f) if i else "<g>%s</g>" % f
-                   for i, f in enumerate(spr["frames"]))
-    return S.document(w * len(spr["frames"]), h, body)
+    frames = spr["frames"]
+    if len(frames) == 1:
+        return S.document(w, h, "<g>%s</g>" % frames[0])
+    body = '<defs><clipPath id="frame_cell"><rect width="%d" height="%d"/></clipPath></defs>' % (w, h)
+    body += "".join('<g transform="translate(%d 0)"><g clip-path="url(#frame_cell)">%s</g></g>' % (i * w, f)
+                    for i, f in enumerate(frames))
+    return S.document(w * len(frames), h, body)
 
 
 def fragment_entry(spr):

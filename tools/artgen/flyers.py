@@ -10,7 +10,7 @@ import math
 import palette as P
 import svg as S
 from svg import circle, ellipse, poly, path, group, line, limb, num
-from walkers import eye
+from walkers import eye, CORPSE_TILT
 
 W = H = 128
 BOB = (1, 0, -2, 0)   # the body lifts as the wings push down
@@ -214,8 +214,9 @@ def bat(body, wing, bone, k=1.0, cy=96):
 # --- the sprites ----------------------------------------------------------------------------------
 
 def _corpse(draw, cy):
-    """Upside down with crossed eyes, tumbling a little about `cy` (the middle of the drawn figure)."""
-    return [group([draw(1, True)], "rotate(%d 64 %s)" % (180 + (-12, 0, 12)[f], num(cy))) for f in range(3)]
+    """Upside down with crossed eyes, tilted about `cy` (the middle of the drawn figure); the three frames
+    are one picture, stored once (see walkers._frames)."""
+    return [group([draw(1, True)], "rotate(%d 64 %s)" % (180 + CORPSE_TILT, num(cy))) for f in range(3)]
 
 
 # name stem, game kind, corpse number, draw, mask (w, h), corpse pivot, what it is

@@ -163,11 +163,11 @@ def plant_seq(name, poses):
 
 
 def plant_corpse(pose):
-    """Upside down, crossed eyes, tumbling a little as walkers' corpses do."""
+    """Upside down, crossed eyes, tilted as walkers' corpses are (one picture in all three frames)."""
     hx, hy, rot, gape = pose
     art = plant(hx, hy + 8, rot, gape, 1.0, True)
     cy = 70
-    return [group([art], "rotate(%d 64 %s)" % (180 + (-12, 0, 12)[f], num(cy))) for f in range(3)]
+    return [group([art], "rotate(%d 64 %s)" % (180 + walkers.CORPSE_TILT, num(cy))) for f in range(3)]
 
 
 # --- the mole -------------------------------------------------------------------------------------

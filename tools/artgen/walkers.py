@@ -13,6 +13,7 @@ from svg import circle, ellipse, rect, poly, path, group, line, limb, num, pt
 W = H = 128
 GROUND = 124   # feet rest here (outline reaches the bottom row)
 _DEAD = [False]  # set while drawing corpses, which cast no shadow
+CORPSE_TILT = 12  # degrees past upside down: a corpse falls tilted, not flat
 
 
 def shadow(rx=30):
@@ -565,12 +566,13 @@ ROLE = {"idle": "standing", "walk": "walking", "both": "walking and airborne", "
 def _frames(kind, state):
     draw = KINDS[kind]["draw"]
     if state == "dead":
-        # upside down with crossed eyes, tumbling a little about the middle of the box
+        # Upside down with crossed eyes, tilted about the middle of the box. The corpse holds its
+        # last frame as it falls; the three frames are one picture, so the atlas stores it once.
         m = KINDS[kind]["mask"]
         cy = (m[1] + m[3]) / 2 - 6   # a little high, so the flipped art clears the frame foot
         _DEAD[0] = True
         try:
-            return [group([draw("idle", 0, True)], "rotate(%d 64 %s)" % (180 + (-12, 0, 12)[f], num(cy))) for f in range(3)]
+            return [group([draw("idle", 0, True)], "rotate(%d 64 %s)" % (180 + CORPSE_TILT, num(cy))) for f in range(3)]
         finally:
             _DEAD[0] = False
     if state == "air":
