@@ -126,9 +126,7 @@ def shrink_pages(manifest, cache, colours):
         for fut in [pool.submit(shrink_page, os.path.join(out, n), cache, colours) for n in todo]:
             fut.result()
     renamed = [webp_name(n) if n.endswith(".png") else n for n in pages]
-    line = '"pages":' + json.dumps(pages, separators=(",", ":"))
-    if line not in text:
-        line = '"pages": ' + json.dumps(pages)
+    line = '"pages":' + json.dumps(pages, separators=(",", ":"))  # as the packer and the baker write it
     if line not in text:
         raise AssetError("%s: the pages list is not where it was written" % manifest)
     text = text.replace(line, '"pages":' + json.dumps(renamed, separators=(",", ":")), 1)

@@ -13,6 +13,7 @@
 // (pen + xoff, line top + yoff), so yoff counts from the top of the line. On a
 // distance-field page the rect is w x h bake pixels, drawn w x h x texel_scale.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -86,6 +87,15 @@ std::string hex(uint32_t cp) {
 
 // Two decimals are plenty for sub-pixel advances and keep the file small.
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
+
+// A byte value -> the nearest of `steps` evenly spread values (2..256; 256 keeps it).
+std::array<uint8_t, 256> rounding_table(int steps) {
+    steps = std::clamp(steps, 2, 256);
+    std::array<uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = static_cast<uint8_t>(std::lround(std::lround(c * (steps - 1) / 255.0) * 255.0 / (steps - 1)));
+    return table;
+}
 
 int run(int argc, char** argv) {
     if (argc != 4) return fail("usage: brixo_font_baker CONFIG.json FONT_ROOT OUT_DIR");
@@ -241,11 +251,7 @@ int run(int argc, char** argv) {
 
     // Coverage rounded to a few levels: at text sizes 16 steps of edge softness look
     // the same as 256 and the page compresses to two thirds.
-    const int alpha_levels = std::clamp(config.value("alpha_levels", 256), 2, 256);
-    uint8_t levels[256];
-    for (int c = 0; c < 256; ++c)
-        levels[c] = static_cast<uint8_t>(
-            std::lround(std::lround(c * (alpha_levels - 1) / 255.0) * 255.0 / (alpha_levels - 1)));
+    const std::array<uint8_t, 256> levels = rounding_table(config.value("alpha_levels", 256));
 
     std::vector<tools::Image> images(pages.size());
     json page_names = json::array();
@@ -260,11 +266,7 @@ int run(int argc, char** argv) {
     }
     // A field rounded to "levels" steps moves the edge by up to half a step (in bake pixels:
     // spread / levels), which is what it costs to keep the page small.
-    const int field_levels = sdf ? std::clamp(config["sdf"].value("levels", 256), 2, 256) : 256;
-    uint8_t sdf_levels[256];
-    for (int c = 0; c < 256; ++c)
-        sdf_levels[c] = static_cast<uint8_t>(
-            std::lround(std::lround(c * (field_levels - 1) / 255.0) * 255.0 / (field_levels - 1)));
+    const std::array<uint8_t, 256> sdf_levels = rounding_table(sdf ? config["sdf"].value("levels", 256) : 256);
     for (const SharedFile& file : shared)
         for (const auto& [cp, s] : file.glyphs) {
             if (s.w <= 0) continue;

@@ -68,10 +68,6 @@ WebBackend::CanvasRect WebBackend::canvas_rect() {
     web_canvas_rect(r);
     m_canvas_w = int(r[0]);
     m_canvas_h = int(r[1]);
-    // A frame begins: the pixel ratio cannot change before it ends (the page runs one task),
-    // and every step asks for it.
-    m_dpr = web_device_pixel_ratio();
-    m_dpr_in_frame = true;
     return {m_canvas_w, m_canvas_h, r[2], r[3]};
 }
 
@@ -103,7 +99,7 @@ int WebBackend::display_width() { return web_display_width(); }
 int WebBackend::display_height() { return web_display_height(); }
 int WebBackend::window_width() { return web_window_width(); }
 int WebBackend::window_height() { return web_window_height(); }
-double WebBackend::device_pixel_ratio() { return m_dpr_in_frame ? m_dpr : web_device_pixel_ratio(); }
+double WebBackend::device_pixel_ratio() { return web_device_pixel_ratio(); }
 // From the game's first sizing or placing on, the page's fit stops, and the drawing buffer
 // is whatever size the game gave last.
 void WebBackend::set_canvas_size(int w, int h) {
@@ -179,7 +175,6 @@ void WebBackend::present(const FrameSizes& sizes, const std::vector<DrawCommand>
         m_canvas_known = m_game_fits;
     }
     m_frame_shown = m_renderer.present(sizes, commands, m_canvas_w, m_canvas_h) || !m_renderer.drawing();
-    m_dpr_in_frame = false;
     m_present_ms = emscripten_get_now() - begin;
 }
 

@@ -38,7 +38,6 @@ public:
     double present_ms() const { return m_present_ms; }
     // Where the canvas is: drawing-buffer size (device px), top-left (CSS px) where
     // set_canvas_position counts from: the padding edge of the element holding it.
-    // Called as a frame begins: the device pixel ratio is read with it and kept to the frame's end.
     struct CanvasRect { int width = 0, height = 0; double left = 0, top = 0; };
     CanvasRect canvas_rect();
 
@@ -118,8 +117,6 @@ private:
     std::optional<OsKind> m_os;
     const Sprites* m_sprites = nullptr;  // the runtime's tables (use_asset_tables)
     const Fonts* m_fonts = nullptr;
-    double m_dpr = 1;
-    bool m_dpr_in_frame = false;  // from canvas_rect() (a frame's start) to its present()
     bool m_portal_asked = false;
     // The canvas's drawing buffer as last read or set; known for good once the game sizes it.
     int m_canvas_w = 0, m_canvas_h = 0;
