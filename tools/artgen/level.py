@@ -7,6 +7,7 @@ import random
 
 import palette as P
 import svg as S
+import world_tiles
 from svg import circle, ellipse, rect, poly, path, group, line, num
 
 T = 64
@@ -27,20 +28,6 @@ def shadow(cx, cy, rx, ry):
 
 
 # --- ground and markers ---------------------------------------------------------
-
-def ground_frames():
-    rnd = random.Random(7)
-    pebbles = "".join(ellipse(rnd.uniform(6, 58), rnd.uniform(26, 58), rnd.uniform(2.5, 4.5), rnd.uniform(2, 3),
-                              P.DIRT_DARK, None) for _ in range(6))
-    dirt = rect(0, 0, T, T, P.DIRT, 0, None, 0) + pebbles
-    wave = "M0 22 Q8 28 16 22 Q24 28 32 22 Q40 28 48 22 Q56 28 64 22 L64 0 L0 0 Z"
-    grass = path(wave, P.GRASS, None, 0) + path("M0 22 Q8 28 16 22 Q24 28 32 22 Q40 28 48 22 Q56 28 64 22", None,
-                                                S.INK, 3) + rect(0, 0, T, 8, P.LIME, 0, None, 0) + line([(0, 2), (64, 2)], S.INK, 4)
-    fill = rect(0, 0, T, T, P.DIRT, 0, None, 0) + "".join(
-        ellipse(rnd.uniform(6, 58), rnd.uniform(6, 58), rnd.uniform(2.5, 4.5), rnd.uniform(2, 3), P.DIRT_DARK, None)
-        for _ in range(7))
-    return [dirt + grass, fill]
-
 
 def oneway_frames():
     planks = rect(2, 2, 60, 20, P.BROWN, 5)
@@ -589,7 +576,9 @@ def confetti_frames():
 def sprites():
     out = []
     a = out.append
-    a(spr("spr_solid", T, T, ground_frames(), role="ground: 0 grass top, 1 earth", user="solid"))
+    a(spr("spr_solid", T, T, world_tiles.meadow_ground_frames(),
+          role="meadow ground: 0 grass top, 1 earth, 2 top-left end, 3 top-right end", user="solid, tile layers"))
+    out += world_tiles.sprites(spr)
     a(spr("spr_oneway", T, 24, oneway_frames(), role="one-way plank", user="oneway"))
     a(spr("spr_turnaround", T, T, turnaround_frames(), role="marker (editor look; not drawn in play)", user="turnaround"))
     a(spr("spr_checkpoint", T, 128, checkpoint_frames(), origin=(32, 128), mask=[20, 24, 43, 127], role="checkpoint post",
