@@ -326,7 +326,7 @@
       state: function () { return read(module._brixo_state); },
       stats: function () { return read(module._brixo_stats); },
     };
-    // Runs n steps and draws once; the frame count after them, or null before the game has started.
+    // Runs n frames (each a step and a draw); the frame count after them, or null before the game has started.
     if (flags.manual) {
       query.step = function (n) {
         var frame = module._brixo_step(n | 0);

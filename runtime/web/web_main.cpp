@@ -201,8 +201,8 @@ EMSCRIPTEN_KEEPALIVE double brixo_step(int n) {
     rt::RuntimeInternal::note_canvas(*app.runtime, canvas.width, canvas.height, canvas.left, canvas.top);
     n = std::clamp(n, 1, k_max_manual_steps);
     double begin = emscripten_get_now();
-    for (int i = 0; i < n; ++i) app.runtime->step();
-    app.runtime->draw();
+    // Whole frames, as the game and the headless runner play them: draw handlers keep state too.
+    app.runtime->run_frames(n);
     note_frame_time(app, emscripten_get_now() - begin);
     return double(app.runtime->frame());
 }

@@ -95,7 +95,7 @@ TEST(GameRunner, PlaysTheTutorialTimelineToTheFlag) {
     setup.asset_dirs = game_asset_dirs();
     std::ostringstream out, err;
     const std::vector<std::string> args{"--room", "hd_tutorial", "--frames", "1700", "--input",
-                                        BRIXO_SOURCE_DIR "/tests/fixtures/hd_tutorial_run.txt"};
+                                        BRIXO_SOURCE_DIR "/assets/rooms/hd_tutorial.run.txt"};
     ASSERT_EQ(rt::run_headless(args, setup, out, err), 0) << err.str();
     nlohmann::json s = nlohmann::json::parse(out.str(), nullptr, false);
     ASSERT_FALSE(s.is_discarded());

@@ -22,7 +22,7 @@
 namespace {
 
 std::vector<rt::TimelineEvent> timeline_file(const char* name) {
-    std::istringstream text(test::read_file(std::string(BRIXO_SOURCE_DIR "/tests/fixtures/") + name));
+    std::istringstream text(test::read_file(std::string(BRIXO_SOURCE_DIR "/") + name));
     std::vector<rt::TimelineEvent> timeline;
     std::string error;
     EXPECT_TRUE(rt::parse_timeline(text, timeline, error)) << name << ": " << error;
@@ -48,7 +48,7 @@ void tap(PlayRig& rig, int key) {
 TEST(LevelEnd, APitShowsTheFailedPanelAndItsRestartReplaysTheLevel) {
     PlayRig rig;
     ASSERT_TRUE(rig.start("hd_tutorial"));
-    rig.play(timeline_file("hd_tutorial_pit.txt"), 420);
+    rig.play(timeline_file("tests/fixtures/hd_tutorial_pit.txt"), 420);
     ASSERT_FALSE(rt::exists<player>()) << "the hero should have fallen into the gap";
     ASSERT_TRUE(step_until(rig, [] { return rt::exists<level_failed>(); }, 120)) << "no failed panel";
     ASSERT_NE(rt::first<restart>(), nullptr);
@@ -66,7 +66,7 @@ TEST(LevelEnd, APitShowsTheFailedPanelAndItsRestartReplaysTheLevel) {
 TEST(LevelEnd, TheFlagShowsTheCompletePanelAndContinueLeavesForTheNextTutorial) {
     PlayRig rig;
     ASSERT_TRUE(rig.start("hd_tutorial"));
-    rig.play(timeline_file("hd_tutorial_run.txt"), 1700);
+    rig.play(timeline_file("assets/rooms/hd_tutorial.run.txt"), 1700);
     ASSERT_TRUE(step_until(rig, [] { return rt::exists<level_complete>(); }, 200)) << "no complete panel";
     level_complete* panel = rt::first<level_complete>();
     rig.frames(150);  // every star is out

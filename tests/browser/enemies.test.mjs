@@ -11,7 +11,7 @@ import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { keyTimeline, state, useBrowser, waitForState } from './harness.mjs';
 
-const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures/hd_level_run.txt');
+const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../assets/rooms/hd_level.run.txt');
 const k_level_frames = 2200;
 const k_shot_frame = 1480;     // the shot leaves the hero
 const k_shot_done = 1545;      // ... and has reached the snail (its corpse still falling)

@@ -333,3 +333,22 @@ export function keyTimeline(text) {
   });
   return events.sort((a, b) => a.frame - b.frame);  // stable: a frame's events keep the file's order
 }
+
+// Plays a timeline file's keys on the current room, its frame 0 being the next step: over `frames`
+// steps, or up to and including the frame of its last event. The state then.
+export async function playTimeline(page, file, frames = null) {
+  const timeline = keyTimeline(fs.readFileSync(file, 'utf8'));
+  const end = frames ?? (timeline.length ? timeline[timeline.length - 1].frame + 1 : 0);
+  const marks = [...new Set([end, ...timeline.map((e) => e.frame)])].filter((f) => f <= end).sort((a, b) => a - b);
+  let frame = 0;
+  for (const mark of marks) {
+    if (mark > frame) {
+      await step(page, mark - frame);
+      frame = mark;
+    }
+    if (frame === end) break;
+    for (const e of timeline)
+      if (e.frame === frame) await (e.down ? page.keyboard.down(e.key) : page.keyboard.up(e.key));
+  }
+  return state(page);
+}

@@ -5,39 +5,22 @@
 // toggle silences it; on a phone the touch controls move the hero and jump.
 // The same timelines run headless in tests/app/level_end_test.cpp.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  all, canvasBox, first, k_accepted_save, keyTimeline, startFromTitle, state, step, stepUntil, tap,
+  all, canvasBox, first, k_accepted_save, playTimeline, startFromTitle, state, step, stepUntil, tap,
   useBrowser, waitForState,
 } from './harness.mjs';
 
 const fixtures = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures');
+const rooms = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../assets/rooms');
 const env = useBrowser();
-
-// Plays a timeline file's keys over `frames` steps of the current room.
-async function playTimeline(page, file, frames) {
-  const timeline = keyTimeline(fs.readFileSync(path.join(fixtures, file), 'utf8'));
-  const marks = [...new Set([frames, ...timeline.map((e) => e.frame)])].filter((f) => f <= frames).sort((a, b) => a - b);
-  let frame = 0;
-  for (const mark of marks) {
-    if (mark > frame) {
-      await step(page, mark - frame);
-      frame = mark;
-    }
-    if (frame === frames) break;
-    for (const e of timeline)
-      if (e.frame === frame) await (e.down ? page.keyboard.down(e.key) : page.keyboard.up(e.key));
-  }
-  return state(page);
-}
 
 test('a fall into a pit shows the failed panel, and its restart replays the level', async () => {
   await env.withGame({ query: '?test=1&manual=1&room=hd_tutorial' }, async ({ page }) => {
     await waitForState(page, (s) => s.room === 'hd_tutorial');
-    let s = await playTimeline(page, 'hd_tutorial_pit.txt', 420);
+    let s = await playTimeline(page, path.join(fixtures, 'hd_tutorial_pit.txt'), 420);
     assert.equal(all(s, 'player').length, 0, 'the hero fell');
     s = await stepUntil(page, (st) => first(st, 'level_failed'), 'the failed panel');
     for (const kind of ['menu_button', 'shop_menu', 'restart', 'revive']) assert.ok(first(s, kind), kind);
@@ -53,7 +36,7 @@ test('a fall into a pit shows the failed panel, and its restart replays the leve
 test('the flag shows the complete panel, and continue leaves for the next room', async () => {
   await env.withGame({ query: '?test=1&manual=1&room=hd_tutorial', allowErrors: true }, async ({ page, errors }) => {
     await waitForState(page, (s) => s.room === 'hd_tutorial');
-    let s = await playTimeline(page, 'hd_tutorial_run.txt', 1700);
+    let s = await playTimeline(page, path.join(rooms, 'hd_tutorial.run.txt'), 1700);
     assert.ok(first(s, 'level_complete'), 'the complete panel is up');
     assert.ok(first(s, 'continue_button') && first(s, 'menu_button') && first(s, 'restart'));
     await tap(page, 'Enter');  // continue has the focus

@@ -4,7 +4,7 @@
 // with real key events. The page steps only when told (manual mode), so the keys
 // land on the same frames as in the headless playthrough
 // (tests/core/tutorial_playthrough_test.cpp) whatever the machine's speed: both
-// play the one timeline in tests/fixtures/hd_tutorial_run.txt.
+// play the one timeline in assets/rooms/hd_tutorial.run.txt.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -12,7 +12,7 @@ import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { canvasBox, k_accepted_save, keyTimeline, screenshot, state, useBrowser, waitForState } from './harness.mjs';
 
-const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures/hd_tutorial_run.txt');
+const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../assets/rooms/hd_tutorial.run.txt');
 const k_level_frames = 1700;
 const k_screenshot_frame = 450;   // mid-level: past the first blocks, the HUD up
 const k_flag_top_frame = 5;       // the goal's last frame: the flag is up

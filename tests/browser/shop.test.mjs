@@ -13,7 +13,7 @@ import {
   waitForState,
 } from './harness.mjs';
 
-const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../fixtures/hd_level_run.txt');
+const k_timeline_file = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../assets/rooms/hd_level.run.txt');
 const k_level_frames = 2200;
 const k_tutorials_done = k_accepted_save + '6=1\n';                 // the tutorials behind, the shop never opened
 const k_shop_known = k_tutorials_done + 'shop tutorial=3\n';        // the shop's notices behind too

@@ -413,7 +413,7 @@ struct Seen {
 
 // Plays a recorded run and notes every hint text: what, where, and whether it was gone by the end.
 std::vector<Seen> hints_on_the_run(const char* room, const char* run, int frames, const std::string& save = "") {
-    std::istringstream file(test::read_file(std::string(BRIXO_SOURCE_DIR "/tests/fixtures/") + run));
+    std::istringstream file(test::read_file(std::string(BRIXO_SOURCE_DIR "/assets/rooms/") + run));
     std::vector<rt::TimelineEvent> timeline;
     std::string error;
     EXPECT_TRUE(rt::parse_timeline(file, timeline, error)) << error;
@@ -448,7 +448,7 @@ std::vector<Seen> hints_on_the_run(const char* room, const char* run, int frames
 }
 
 TEST(TutorialHints, FirstTutorialWelcomesThenShowsTheJumpBeforeItsWall) {
-    std::vector<Seen> seen = hints_on_the_run("hd_tutorial", "hd_tutorial_run.txt", 1700);
+    std::vector<Seen> seen = hints_on_the_run("hd_tutorial", "hd_tutorial.run.txt", 1700);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, text(1)) << "the welcome, there from the start";
     EXPECT_GE(seen[0].x - k_text_half_w, seen[0].view_left) << "in the first screen";
@@ -462,7 +462,7 @@ TEST(TutorialHints, FirstTutorialWelcomesThenShowsTheJumpBeforeItsWall) {
 }
 
 TEST(TutorialHints, FirstLevelShowsItsHintsOnlyWhileTheSecondTutorialIsLocked) {
-    std::vector<Seen> seen = hints_on_the_run("hd_level", "hd_level_run.txt", 2200);
+    std::vector<Seen> seen = hints_on_the_run("hd_level", "hd_level.run.txt", 2200);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, text(3));
     EXPECT_EQ(seen[0].x, 1630);
@@ -474,7 +474,7 @@ TEST(TutorialHints, FirstLevelShowsItsHintsOnlyWhileTheSecondTutorialIsLocked) {
         EXPECT_LT(s.view_right, s.x - k_text_half_w) << s.text << ": placed before it comes into view";
         EXPECT_TRUE(s.gone) << s.text << ": cleared further on";
     }
-    EXPECT_TRUE(hints_on_the_run("hd_level", "hd_level_run.txt", 2200, "2=1\n").empty());
+    EXPECT_TRUE(hints_on_the_run("hd_level", "hd_level.run.txt", 2200, "2=1\n").empty());
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ namespace {
 constexpr int k_run_frames = 1700;
 
 TEST(TutorialPlaythrough, NewPlayerClearsTheFirstTutorial) {
-    std::istringstream text(test::read_file(BRIXO_SOURCE_DIR "/tests/fixtures/hd_tutorial_run.txt"));
+    std::istringstream text(test::read_file(BRIXO_SOURCE_DIR "/assets/rooms/hd_tutorial.run.txt"));
     std::vector<rt::TimelineEvent> timeline;
     std::string error;
     ASSERT_TRUE(rt::parse_timeline(text, timeline, error)) << error;
-    ASSERT_FALSE(timeline.empty()) << "no timeline in tests/fixtures/hd_tutorial_run.txt";
+    ASSERT_FALSE(timeline.empty()) << "no timeline in assets/rooms/hd_tutorial.run.txt";
     PlayRig rig;
     ASSERT_TRUE(rig.start("hd_tutorial"));
     rig.play(timeline, k_run_frames);
