@@ -171,6 +171,17 @@ export async function startFromTitle(page, touch = null) {
   }
 }
 
+// The room is up; the shop's first-visit notice that every menu room opens on this save is answered with
+// `answer` and gone; returns the state then.
+export async function openLevelSelect(page, answer) {
+  await waitForState(page, (s) => s.room === 'level_select' && s.frame > 0);
+  let s = await stepUntil(page, (st) => all(st, 'accept').length === 1, 'the shop notice');
+  assert.deepEqual(s.log, [], 'the room loads without a problem');
+  await step(page, 30);
+  await answer();
+  return stepUntil(page, (st) => all(st, 'question').length === 0, 'the notice gone');
+}
+
 // A left click at a point of a 1200 x 720 room shown whole, one frame down and one up.
 export async function clickRoom(page, x, y) {
   const p = roomToPage(await canvasBox(page), x, y);

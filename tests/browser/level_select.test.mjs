@@ -8,8 +8,8 @@ import path from 'node:path';
 import fs from 'node:fs';
 import { test } from 'node:test';
 import {
-  all, canvasBox, decodePng, fakePads, k_accepted_save, near, roomToPage, state, step, stepUntil, tap,
-  useBrowser, waitForState,
+  all, canvasBox, decodePng, fakePads, k_accepted_save, near, openLevelSelect, roomToPage, state, step, stepUntil,
+  tap, useBrowser, waitForState,
 } from './harness.mjs';
 
 const env = useBrowser();
@@ -18,17 +18,6 @@ const k_page = { query: '?test=1&manual=1&room=level_select', save: k_save };
 const k_screenshot = path.join(os.tmpdir(), 'level_select.png');
 
 const tile = (s, n) => s.instances.find((i) => i.kind === 'Level' && i.level === n);
-
-// The room is up; the shop's first-visit notice that every menu room opens on this save is answered with
-// `answer` and gone; returns the state then.
-async function openLevelSelect(page, answer) {
-  await waitForState(page, (s) => s.room === 'level_select' && s.frame > 0);
-  let s = await stepUntil(page, (st) => all(st, 'accept').length === 1, 'the shop notice');
-  assert.deepEqual(s.log, [], 'the room loads without a problem');
-  await step(page, 30);
-  await answer();
-  return stepUntil(page, (st) => all(st, 'question').length === 0, 'the notice gone');
-}
 
 test('from a save past the tutorials the mouse starts the first tutorial, and the screen looks right', async () => {
   await env.withGame(k_page, async ({ page }) => {

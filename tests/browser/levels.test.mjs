@@ -7,7 +7,8 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  all, first, k_accepted_save, playTimeline, startFromTitle, step, stepUntil, tap, useBrowser, waitForState,
+  all, first, k_accepted_save, openLevelSelect, playTimeline, startFromTitle, step, stepUntil, tap, useBrowser,
+  waitForState,
 } from './harness.mjs';
 
 const rooms = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../assets/rooms');
@@ -50,12 +51,7 @@ test('with worlds 1 to 3 open, the level select starts each of their levels', as
     const tile = k_first_level_tile + i;
     await env.withGame({ query: '?test=1&manual=1&room=level_select', save: k_accepted_save + open + '\n' },
       async ({ page }) => {
-        await waitForState(page, (s) => s.room === 'level_select' && s.frame > 0);
-        // The shop's first-visit notice comes up on this save: answer it.
-        await stepUntil(page, (st) => all(st, 'accept').length === 1, 'the shop notice');
-        await step(page, 30);
-        await tap(page, 'Enter');
-        await stepUntil(page, (st) => all(st, 'question').length === 0, 'the notice gone');
+        await openLevelSelect(page, () => tap(page, 'Enter'));
         await step(page, 5);
         // Tiles stand in columns of two: right to the tile's column, down to its row.
         for (let c = 0; c < Math.floor((tile - 1) / 2); c++) await tap(page, 'ArrowRight');

@@ -12,6 +12,7 @@ middle of their feet, so `stand(kind, column, row)` puts one on the ground whose
 
 import json
 import os
+import random
 
 T = 64
 ROWS = 12  # 768 px: the 720 px view with a little to spare below the ground
@@ -29,14 +30,10 @@ PIECES = {
     "snow": [(0, False), (1, False), (4, True), (2, False), (3, False)],
     "desert": [(0, True), (2, False), (5, True), (3, False), (4, False)],
 }
-TILESET_FILES = {  # tile set name -> (image, tile count): the images are the sprites' strips
-    "spr_solid": ("../sprites/level/spr_solid.svg", 4),
-    "spr_solid_snow": ("../sprites/level/spr_solid_snow.svg", 4),
-    "spr_solid_sand": ("../sprites/level/spr_solid_sand.svg", 5),
-    "spr_deco_meadow": ("../sprites/level/spr_deco_meadow.svg", 7),
-    "spr_deco_snow": ("../sprites/level/spr_deco_snow.svg", 6),
-    "spr_deco_desert": ("../sprites/level/spr_deco_desert.svg", 7),
-}
+# Tile sets are the level sprites' strips: tile n is frame n, the strip's SVG is what Tiled shows.
+SPRITES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets/sprites/level")
+with open(os.path.join(SPRITES_DIR, "sprites.json")) as f:
+    STRIPS = {e["name"]: (e["svg"], e.get("strip", 1)) for e in json.load(f)["sprites"]}
 
 # Objects whose placed box is their size in the map (Tiled rectangles); the rest are points.
 SIZED = {"solid": None, "oneway": (T, 24), "spring": (T, T), "movingh": (192, 33), "movingv": (192, 33),
@@ -154,7 +151,8 @@ class Room:
                 "height": self.rows, "opacity": 1, "visible": True, "data": data}
 
     def _tileset(self, name, firstgid):
-        image, count = TILESET_FILES[name]
+        svg, count = STRIPS[name]
+        image = "../sprites/level/" + svg
         return {"firstgid": firstgid, "name": name, "tilecount": count, "columns": count, "tilewidth": T,
                 "tileheight": T, "margin": 0, "spacing": 0, "image": image, "imagewidth": T * count,
                 "imageheight": T}
@@ -162,7 +160,7 @@ class Room:
     def map(self):
         ground, deco = self.theme["ground"], self.theme["deco"]
         ground_gid = 1
-        deco_gid = ground_gid + TILESET_FILES[ground][1]
+        deco_gid = ground_gid + STRIPS[ground][1]
         objects = []
         for i, o in enumerate(self.objects, start=1):
             obj = {"id": i, "name": "", "type": o["type"], "x": o["x"], "y": o["y"],
@@ -368,7 +366,6 @@ class Course(Room):
 
     def scatter(self, every=5, seed=1):
         """The world's decoration pieces, in turn, on some of the flat ground."""
-        import random
         pieces = self.pieces
         rnd = random.Random(seed)
         spots = sorted(set(self.decorate))
